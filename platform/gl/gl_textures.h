@@ -1,0 +1,29 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "platform/gl/gl.h"
+#include "platform/renderer.h"
+
+namespace platform {
+
+/// The GL copies of the textures drawn so far, and the sampler that filters them. All of this
+/// happens on the thread that draws, so other threads make and drop textures without a GL call.
+class GlTextures {
+ public:
+  GlTextures();
+
+  /// Uploads the texture on its first use.
+  void Bind(const Texture& texture);
+  void SetSampler(const SamplerState& state) const;
+  /// Frees the copies of the textures that have been dropped.
+  void DeleteUnused();
+
+ private:
+  std::map<std::weak_ptr<const Image>, GLuint, std::owner_less<>> uploaded_;
+  GLuint sampler_ = 0;
+  float anisotropyLimit_;
+};
+
+}  // namespace platform

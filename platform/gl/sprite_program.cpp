@@ -1,0 +1,89 @@
+#include "platform/gl/sprite_program.h"
+
+#include <cstddef>
+#include <string>
+
+#include "platform/debug_output.h"
+#include "platform/gl/draw_list.h"
+#include "platform/gl/gl.h"
+
+namespace platform {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec2 texelIn;
+layout(location = 2) in vec4 colorIn;
+uniform vec2 screen;
+out vec2 texel;
+flat out vec4 color;
+void main() {
+  vec3 unit = vec3(position.x / screen.x, 1.0 - position.y / screen.y, position.z);
+  gl_Position = vec4(unit * 2.0 - 1.0, 1.0);
+  texel = texelIn;
+  color = colorIn;
+})";
+
+constexpr const char* kFragmentShader = R"(#version 330 core
+uniform sampler2D picture;
+in vec2 texel;
+flat in vec4 color;
+out vec4 fragment;
+void main() {
+  fragment = texture(picture, texel) * color;
+  if (fragment.a <= 0.0) discard;
+})";
+
+void AttachShader(GLuint program, GLenum type, const char* source) {
+  const GLuint shader = glCreateShader(type);
+  glShaderSource(shader, 1, &source, nullptr);
+  glCompileShader(shader);
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+bool Link(GLuint program) {
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked == GL_TRUE) return true;
+  char log[1024] = {};
+  glGetProgramInfoLog(program, sizeof log, nullptr, log);
+  DebugOutput(std::string(log) + "\n");
+  return false;
+}
+
+void SetAttribute(GLuint location, GLint size, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+void InstallVertexBuffer() {
+  GLuint array = 0;
+  glGenVertexArrays(1, &array);
+  glBindVertexArray(array);
+  GLuint buffer = 0;
+  glGenBuffers(1, &buffer);
+  glBindBuffer(GL_ARRAY_BUFFER, buffer);
+  SetAttribute(0, 3, GL_FLOAT, offsetof(Vertex, position));
+  SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, texel));
+  // An ARGB word lies in memory as blue, green, red, alpha.
+  SetAttribute(2, GL_BGRA, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+}
+
+}  // namespace
+
+bool InstallSpriteProgram(Size backBuffer) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
+  AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+  if (!Link(program)) return false;
+  glUseProgram(program);
+  glUniform2f(glGetUniformLocation(program, "screen"), static_cast<float>(backBuffer.width),
+              static_cast<float>(backBuffer.height));
+  InstallVertexBuffer();
+  return true;
+}
+
+}  // namespace platform

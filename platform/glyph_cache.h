@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/image.h"
+
+struct FT_LibraryRec_;
+struct FT_FaceRec_;
+
+namespace platform {
+
+struct Glyph {
+  /// White, with the coverage in alpha; empty for a blank.
+  Texture texture;
+  /// The texture's top-left corner, from the top-left of the character's cell.
+  int left = 0;
+  int top = 0;
+  int advance = 0;
+};
+
+/// Renders the characters of one typeface at one size, each once. Every glyph is a texture of its
+/// own, so that text scaled far down never picks up its neighbours from a mip level.
+class GlyphCache {
+ public:
+  /// Without any usable font on the machine it says so in the debug output and gives blanks.
+  GlyphCache(const std::string& family, int cellHeight, bool bold);
+
+  const Glyph& Get(char32_t character);
+
+ private:
+  struct Closer {
+    void operator()(FT_LibraryRec_* library) const;
+    void operator()(FT_FaceRec_* face) const;
+  };
+
+  bool Open(const std::string& family);
+  Glyph Render(char32_t character) const;
+
+  int cellHeight_;
+  bool bold_;
+  std::unique_ptr<FT_LibraryRec_, Closer> library_;
+  std::unique_ptr<FT_FaceRec_, Closer> face_;
+  std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/graphics_device.h"
+
+namespace platform {
+
+inline constexpr std::uint32_t kSpriteAlphaBlend = 1u << 0;
+inline constexpr std::uint32_t kSpriteSortBackToFront = 1u << 1;
+/// How nearly everything in the game begins its batch.
+inline constexpr std::uint32_t kSpriteBlendAndSort = kSpriteAlphaBlend | kSpriteSortBackToFront;
+
+/// Queues sprites between `Begin` and `End`. A smaller depth covers a larger one; at equal depth
+/// the later sprite wins; fully transparent pixels leave no depth behind.
+class SpriteBatch {
+ public:
+  /// The device must be owned by a shared pointer; the batch keeps a reference.
+  explicit SpriteBatch(GraphicsDevice& device) : device_(device.shared_from_this()) {}
+
+  /// Fails inside a batch that is already begun.
+  HResult Begin(std::uint32_t flags);
+  /// Applies to the sprites drawn from now on, also in later batches.
+  void SetTransform(const Matrix& transform) { transform_ = transform; }
+  /// Places the point `centre` of `source` (by default the whole texture) at `position`, then
+  /// transforms it. Fails without a texture or outside a batch.
+  HResult Draw(const Texture& texture, const std::optional<Rect>& source, const Vec3& centre,
+               const Vec3& position, Color color);
+  /// Draws what is queued with the device's present state.
+  void Flush();
+  /// Flushes, then gives the device back the blending and filtering that `Begin` found.
+  void End();
+
+ private:
+  std::shared_ptr<GraphicsDevice> device_;
+  std::optional<RenderState> stateAtBegin_;
+  bool sorted_ = false;
+  Matrix transform_;
+  std::vector<Sprite> queue_;
+};
+
+}  // namespace platform
