@@ -1,0 +1,20 @@
+#include "engine/difficulty.h"
+
+#include <string>
+
+#include "engine/parameter_file.h"
+
+namespace ostrel_game {
+
+void SetDifficulty(std::int32_t difficulty) {
+  std::string prefix = "Difficulty";
+  if (difficulty >= 0 && difficulty < kDifficultyCount) {
+    prefix.append(kDifficultyWords[difficulty]).push_back('.');
+  }
+  const ParameterFile& file = ParameterFile::Instance();
+  Difficulty = difficulty;
+  EnemyHitpointMagni = file.GetFloat(prefix + "EnemyHitpointMagni");
+  EnemyAttackPowerMagni = file.GetFloat(prefix + "EnemyAttackPowerMagni");
+}
+
+}  // namespace ostrel_game

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/result.h"
+
+namespace varnellibrary {
+
+// A pack is a u32 count, that many records {name, u32 size, u32 offset from the pack's start},
+// and the files' bytes as they are. Names are UTF-16, padded with NULs; all is little-endian.
+inline constexpr std::size_t kPackCountBytes = 4;
+inline constexpr std::size_t kPackNameUnits = 256;
+inline constexpr std::size_t kPackRecordBytes = 2 * kPackNameUnits + 8;
+
+/// The bytes of one data file, shared by copies.
+struct LoadedFile {
+  std::uint32_t size = 0;
+  std::shared_ptr<char[]> data;
+
+  std::string_view Bytes() const { return {data.get(), size}; }
+};
+
+/// Reads files out of one pack. A pack that is missing or whose index is cut short serves nothing.
+class FilePackLoader {
+ public:
+  explicit FilePackLoader(const std::filesystem::path& path);
+
+  /// Names match exactly, apart from one leading "./". A failure leaves `out` unchanged.
+  HResult Load(std::string_view name, LoadedFile& out);
+  std::vector<std::u16string> Names() const;
+
+ private:
+  struct Entry {
+    std::uint32_t offset;
+    std::uint32_t size;
+  };
+
+  bool ReadIndex();
+
+  std::ifstream stream_;
+  std::uintmax_t packSize_ = 0;
+  std::map<std::u16string, Entry> index_;
+};
+
+}  // namespace varnellibrary

@@ -1,0 +1,55 @@
+#include "engine/ini_file.h"
+
+#include <boost/property_tree/ini_parser.hpp>
+#include <sstream>
+
+#include "platform/debug_output.h"
+#include "platform/file.h"
+
+namespace ostrel_game {
+namespace {
+
+namespace pt = boost::property_tree;
+
+constexpr std::size_t kMaxIniFileBytes = 1 << 20;
+
+void ReportNotWritten(const std::filesystem::path& path, const std::string& reason) {
+  platform::DebugOutput(path.string() + " を書き込めませんでした: " + reason + "\n");
+}
+
+}  // namespace
+
+std::optional<IniError> ParseIni(std::string_view text, IniTree& out) {
+  // Some editors put a byte-order mark in front, which would cost the player their settings.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+  std::istringstream stream{std::string(text)};
+  try {
+    pt::read_ini(stream, out);
+  } catch (const pt::ini_parser_error& error) {
+    return IniError{error.line(), error.message()};
+  }
+  return std::nullopt;
+}
+
+std::optional<IniTree> ReadIniFile(const std::filesystem::path& path) {
+  const auto text = platform::ReadFile(path, kMaxIniFileBytes);
+  IniTree tree;
+  if (!text || ParseIni(*text, tree)) return std::nullopt;
+  return tree;
+}
+
+void WriteIniFile(const std::filesystem::path& path, const IniTree& tree) {
+  std::ostringstream text;
+  try {
+    pt::write_ini(text, tree);
+  } catch (const pt::ini_parser_error& error) {
+    ReportNotWritten(path, error.message());
+    return;
+  }
+  if (const auto error = platform::ReplaceFile(path, text.str())) {
+    ReportNotWritten(path, error.message());
+  }
+}
+
+}  // namespace ostrel_game

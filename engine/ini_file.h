@@ -1,0 +1,28 @@
+#pragma once
+
+#include <boost/property_tree/ptree.hpp>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace ostrel_game {
+
+/// Addressed by "Section.Key". Values are the file's bytes, trimmed but not converted.
+using IniTree = boost::property_tree::ptree;
+
+struct IniError {
+  unsigned long line = 0;
+  std::string reason;
+};
+
+/// An error leaves `out` unchanged.
+std::optional<IniError> ParseIni(std::string_view text, IniTree& out);
+
+/// Nothing when the file is missing or does not parse.
+std::optional<IniTree> ReadIniFile(const std::filesystem::path& path);
+
+/// A file that cannot be written stays as it was, with a line in the debug output.
+void WriteIniFile(const std::filesystem::path& path, const IniTree& tree);
+
+}  // namespace ostrel_game

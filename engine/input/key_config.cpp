@@ -1,0 +1,57 @@
+#include "engine/input/key_config.h"
+
+#include <string>
+
+#include "engine/ini_file.h"
+#include "platform/message_box.h"
+
+namespace ostrel_game {
+namespace {
+
+constexpr const char* kPath = "./keyConfig.ini";
+constexpr KeySet kDefaultKeySet = {3, 2, 5, 1, 2, 3, 7, 41, 40, 9, 39, 38, 37, 36};
+constexpr PadCode kUnbound = -1;
+
+/// Configures and applies both players, asking `codeOf(dotted key, key)` in the file's order.
+template <class CodeOf>
+void Configure(CodeOf codeOf) {
+  for (int player = 0; player < kPlayerCount; ++player) {
+    const std::string section = std::to_string(player + 1) + "PKeySet.";
+    for (int key = 0; key < kLogicalKeyCount; ++key) {
+      ConfiguredKeySets[player][key] = codeOf(section + std::string(kLogicalKeyNames[key]), key);
+    }
+    ApplyKeyConfig(player);
+  }
+}
+
+PadCode ReadKeyConfigValue(const IniTree& tree, const std::string& name, platform::Window* window) {
+  if (const auto code = tree.get_optional<PadCode>(name)) return *code;
+  platform::ShowMessageBox({window, "ﾊﾟﾗﾒｰﾀ \"" + name + "\" が見つかりませんでした。"});
+  return kUnbound;
+}
+
+}  // namespace
+
+void LoadKeyConfig(platform::Window* window) {
+  const auto tree = ReadIniFile(kPath);
+  if (!tree) {
+    platform::ShowMessageBox(
+        {window, "KeyConfig.ini を読み込めませんでした。\n新しくKeyConfig.iniを作成します"});
+    CreateDefaultKeyConfig();
+    return;
+  }
+  Configure([&](const std::string& name, int) { return ReadKeyConfigValue(*tree, name, window); });
+}
+
+void CreateDefaultKeyConfig() {
+  IniTree tree;
+  Configure([&tree](const std::string& name, int key) {
+    tree.put(name, kDefaultKeySet[key]);
+    return kDefaultKeySet[key];
+  });
+  WriteIniFile(kPath, tree);
+}
+
+void ApplyKeyConfig(int player) { ActiveKeySets.at(player) = ConfiguredKeySets.at(player); }
+
+}  // namespace ostrel_game

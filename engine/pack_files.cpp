@@ -1,0 +1,37 @@
+#include "engine/pack_files.h"
+
+#include <utility>
+
+#include "platform/debug_output.h"
+
+namespace varnellibrary {
+
+std::vector<std::shared_ptr<FilePackLoader>>& PackFileList() {
+  static std::vector<std::shared_ptr<FilePackLoader>> packs;
+  return packs;
+}
+
+void AddPackFile(const std::filesystem::path& path) {
+  PackFileList().push_back(std::make_shared<FilePackLoader>(path));
+}
+
+void OpenPackFiles() {
+  static bool opened = false;
+  if (std::exchange(opened, true)) return;
+  AddPackFile("data.dat");
+  AddPackFile("data2.dat");
+}
+
+HResult LoadFileFromPacks(std::string_view name, LoadedFile& out) {
+  if (PackFileList().empty()) {
+    platform::DebugOutput(
+        "パックファイルが１つも追加されていない状態で、"
+        "パックファイルからファイルをロードしようとしました。\n");
+  }
+  for (const auto& pack : PackFileList()) {
+    if (Succeeded(pack->Load(name, out))) return S_OK;
+  }
+  return E_FAIL;
+}
+
+}  // namespace varnellibrary

@@ -1,0 +1,18 @@
+#include "engine/resource_managers.h"
+
+#include "engine/sound_manager.h"
+#include "engine/texture_manager.h"
+
+namespace ostrel_game {
+
+void InitResourceManagers(platform::System& system, const platform::GraphicsDevice& device) {
+  TextureManager::Instance().SetDevice(&device);
+  SoundManager::Instance().InitDirectSound(system);
+}
+
+void ReleaseResourceManagers() {
+  TextureManager::Instance().ReleaseAll();
+  TextureManager::Instance().SetDevice(nullptr);
+}
+
+}  // namespace ostrel_game

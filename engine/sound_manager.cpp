@@ -1,0 +1,91 @@
+#include "engine/sound_manager.h"
+
+#include <utility>
+
+#include "engine/handle_messages.h"
+#include "engine/wave_data.h"
+#include "platform/debug_output.h"
+
+namespace ostrel_game {
+
+using platform::DebugOutput;
+
+HResult SoundHandle::Load(const std::string& path) {
+  if (!IsSet()) return SoundManager::Instance().Load(path, *this);
+  DebugOutput(kHandleAlreadySet);
+  return S_OK;
+}
+
+void SoundHandle::Release() {
+  if (IsSet()) SoundManager::Instance().Release(*this);
+}
+
+void SoundHandle::Play(std::uint32_t flags) const {
+  if (CheckIsSet()) sound_->Play(flags);
+}
+
+void SoundHandle::Stop() const {
+  if (!CheckIsSet()) return;
+  sound_->Stop();
+  if (CurrentBgm == sound_) CurrentBgm = nullptr;
+}
+
+void SoundHandle::PlayBgm() const {
+  if (!CheckIsSet()) return;
+  sound_->Reset();
+  if (CurrentBgm) {
+    CurrentBgm->Stop();
+    CurrentBgm->Reset();
+  }
+  CurrentBgm = sound_;
+  sound_->Play(platform::kPlayLooping);
+}
+
+bool SoundHandle::CheckIsSet() const {
+  if (!IsSet()) DebugOutput(kHandleNotSet);
+  return IsSet();
+}
+
+SoundManager& SoundManager::Instance() {
+  // Never destroyed: static handles release themselves in an order nobody controls.
+  static auto& manager = *new SoundManager;
+  return manager;
+}
+
+void SoundManager::InitDirectSound(platform::System& system) {
+  if (!mixer_) mixer_ = std::make_shared<platform::Mixer>();
+  system.StartAudio(mixer_);
+}
+
+void SoundManager::SetMuted(bool muted) {
+  if (mixer_) mixer_->SetMuted(muted);
+}
+
+HResult SoundManager::Load(const std::string& path, SoundHandle& out) {
+  if (!mixer_) return E_FAIL;
+  auto entry = cache_.find(path);
+  if (entry == cache_.end()) {
+    WaveData wave;
+    if (Failed(LoadWaveData(path, wave))) return E_FAIL;
+    auto sound = std::make_unique<platform::Sound>(mixer_, wave.format, wave.pcm);
+    entry = cache_.emplace(path, SoundEntry{std::move(sound)}).first;
+  }
+  ++entry->second.refCount;
+  out.sound_ = entry->second.sound.get();
+  out.path_ = path;
+  return S_OK;
+}
+
+void SoundManager::Release(SoundHandle& handle) {
+  const auto entry = cache_.find(handle.path_);
+  if (entry == cache_.end()) {
+    DebugOutput("指定されたサウンドは確保されていません\n");
+  } else if (--entry->second.refCount <= 0) {
+    if (CurrentBgm == handle.sound_) CurrentBgm = nullptr;
+    cache_.erase(entry);
+  }
+  handle.sound_ = nullptr;
+  handle.path_.clear();
+}
+
+}  // namespace ostrel_game

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "platform/system.h"
+
+namespace ostrel_game {
+
+/// The sound playing as background music, if any.
+inline platform::Sound* CurrentBgm = nullptr;
+
+/// A counted reference to one sound of the packs. Using an empty handle only writes a debug line.
+class SoundHandle {
+ public:
+  SoundHandle() = default;
+  SoundHandle(const SoundHandle&) = delete;
+  SoundHandle& operator=(const SoundHandle&) = delete;
+  ~SoundHandle() { Release(); }
+
+  /// A handle that is already set keeps its sound, says so in the debug output and succeeds.
+  HResult Load(const std::string& path);
+  void Release();
+
+  void Play(std::uint32_t flags = platform::kPlayOnce) const;
+  /// Stops every voice of the sound, also those started through other handles.
+  void Stop() const;
+  /// Loops the sound from its beginning, in place of the present music.
+  void PlayBgm() const;
+
+  bool IsSet() const { return sound_ != nullptr; }
+  platform::Sound* Get() const { return sound_; }
+
+ private:
+  friend class SoundManager;
+
+  bool CheckIsSet() const;
+
+  platform::Sound* sound_ = nullptr;
+  std::string path_;
+};
+
+/// Keeps each sound once, for as long as a handle holds it. Main thread only.
+class SoundManager {
+ public:
+  static SoundManager& Instance();
+
+  /// Starts the sound output; every load before it fails. Without speakers the game stays silent.
+  void InitDirectSound(platform::System& system);
+  /// Sounds play on unheard while muted.
+  void SetMuted(bool muted);
+
+  HResult Load(const std::string& path, SoundHandle& out);
+  void Release(SoundHandle& handle);
+
+ private:
+  struct SoundEntry {
+    std::unique_ptr<platform::Sound> sound;
+    std::int32_t refCount = 0;
+  };
+
+  std::shared_ptr<platform::Mixer> mixer_;
+  std::map<std::string, SoundEntry> cache_;
+};
+
+}  // namespace ostrel_game
