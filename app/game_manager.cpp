@@ -1,0 +1,63 @@
+#include "app/game_manager.h"
+
+#include <utility>
+
+#include "app/door_transition.h"
+#include "app/globals.h"
+#include "app/loading_screen.h"
+#include "engine/input/key_config.h"
+
+namespace ostrel_game {
+
+GameManager::GameManager(platform::GraphicsDevice& device, platform::Window& window,
+                         GameContent& content)
+    : content_(content), sprite_(device), font_({92, 700, "MS UI Gothic"}) {
+  MainWindow = &window;
+  MainDevice = &device;
+  MainSprite = &sprite_;
+  LoadKeyConfig(MainWindow);
+  current_ = content_.CreateFirstMode(device);
+}
+
+HResult GameManager::Init() {
+  if (Failed(LoadingScreenTextures.Load()) || Failed(LoadDoorSounds())) return E_FAIL;
+  // Before the loading screen starts: the device is its thread's alone until it stops.
+  MainDevice->SetMagFilter(platform::Filter::Anisotropic);
+  MainDevice->SetMinFilter(platform::Filter::Anisotropic);
+  MainDevice->SetMaxAnisotropy(8);
+
+  StartLoadingScreen();
+  const HResult loaded = content_.LoadResources(*current_);
+  StopLoadingScreen();
+  if (Failed(loaded)) return E_FAIL;
+  OpenDoors();
+  return S_OK;
+}
+
+bool GameManager::Update() {
+  if (QuitRequested) {
+    content_.SaveProgress();
+    return false;
+  }
+  std::shared_ptr<GameModeBase> next = current_->Update();
+  if (!next) return false;
+  current_ = std::move(next);
+  UpdateDoorTransition();
+  return true;
+}
+
+void GameManager::Draw() {
+  DrawDoorTransition();
+  current_->Draw(sprite_, font_);
+}
+
+void GameManager::Release() {
+  MainWindow = nullptr;
+  LoadingScreenTextures.Release();
+  current_.reset();
+  ReleaseDoorSounds();
+  MainSprite = nullptr;
+  MainDevice = nullptr;
+}
+
+}  // namespace ostrel_game

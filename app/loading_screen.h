@@ -1,0 +1,30 @@
+#pragma once
+
+#include <atomic>
+
+#include "engine/texture_manager.h"
+
+namespace ostrel_game {
+
+struct LoadingScreenPictures {
+  HResult Load();
+  void Release() { *this = {}; }
+
+  TextureHandle caption;
+  /// Also the picture of the doors.
+  TextureHandle background;
+  TextureHandle wheel;
+  TextureHandle stick;
+};
+
+inline LoadingScreenPictures LoadingScreenTextures;
+inline std::atomic<bool> LoadingScreenActive = false;
+
+/// Keeps a pinwheel turning, on a second thread, while the main thread is busy building a mode.
+/// Until it is stopped that thread owns `MainDevice` and `MainSprite`: the main thread may load
+/// pictures, sounds and fonts, but must not draw or change the device's state.
+/// Starting twice, or stopping without a start, does nothing.
+void StartLoadingScreen();
+void StopLoadingScreen();
+
+}  // namespace ostrel_game
