@@ -1,0 +1,26 @@
+#include "actors/effects/effect_base.h"
+
+#include "app/globals.h"
+#include "engine/random.h"
+
+namespace ostrel_game {
+namespace {
+
+constexpr float kEffectDepth = 0.06f;
+
+}  // namespace
+
+float EffectBase::RandomUpTo(float limit) { return static_cast<float>(RandomUnit::Next() * limit); }
+
+void EffectBase::DrawPicture(const EffectPicture& picture, const Look& look,
+                             const platform::Matrix& view) const {
+  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  MainDevice->SetBlend(look.blend);
+  MainSprite->SetTransform(platform::MatrixScaling(look.scale, look.scale, 1) *
+                           platform::MatrixRotationZ(look.angle) *
+                           platform::MatrixTranslation(x_, y_, kEffectDepth) * view);
+  MainSprite->Draw(picture.Get(), look.cell, {look.pivot.x, look.pivot.y, 0}, {}, look.color);
+  MainSprite->End();
+}
+
+}  // namespace ostrel_game
