@@ -1,0 +1,35 @@
+#include "tools/wave_writer.h"
+
+#include "engine/little_endian.h"
+
+namespace tools {
+namespace {
+
+using varnellibrary::AppendLittleEndian;
+
+std::string Chunk(std::string id, const std::string& body) {
+  AppendLittleEndian(id, static_cast<std::uint32_t>(body.size()));
+  return id + body;
+}
+
+}  // namespace
+
+std::string BuildWave(std::span<const std::int16_t> samples, std::uint32_t samplesPerSecond) {
+  constexpr std::uint16_t kPcm = 1;
+  constexpr std::uint16_t kChannels = 1;
+  constexpr std::uint16_t kBytesPerFrame = 2;
+  constexpr std::uint16_t kBitsPerSample = 16;
+  std::string format;
+  AppendLittleEndian(format, kPcm);
+  AppendLittleEndian(format, kChannels);
+  AppendLittleEndian(format, samplesPerSecond);
+  AppendLittleEndian(format, samplesPerSecond * kBytesPerFrame);
+  AppendLittleEndian(format, kBytesPerFrame);
+  AppendLittleEndian(format, kBitsPerSample);
+
+  std::string data;
+  for (const std::int16_t sample : samples) AppendLittleEndian(data, sample);
+  return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", data));
+}
+
+}  // namespace tools
