@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/pack_files.h"
+#include "engine/parameter_file.h"
+#include "engine/texture_manager.h"
+#include "tests/support/headless_game.h"
+
+namespace ostrel_game {
+namespace {
+
+using namespace test_support;
+
+class GamePacksTest : public ::testing::Test, protected HeadlessGame {};
+
+TEST_F(GamePacksTest, EveryEntryOpensWithTheGamesOwnReader) {
+  const std::string folders[] = {"data/", "data2/"};
+  for (const int pack : {0, 1}) {
+    const auto names = varnellibrary::PackFileList()[pack]->Names();
+    ASSERT_FALSE(names.empty());
+    for (const std::u16string& wide : names) {
+      const std::string name(wide.begin(), wide.end());
+      SCOPED_TRACE(name);
+      EXPECT_TRUE(name.starts_with(folders[pack]));
+      if (name.ends_with(".png")) {
+        EXPECT_EQ(TextureHandle().Load(name), S_OK);
+      } else if (name.ends_with(".wav")) {
+        EXPECT_EQ(SoundHandle().Load(name), S_OK);
+      } else {
+        EXPECT_EQ(name, ParameterFile::kPath) << "a new kind of file needs its reader here";
+      }
+    }
+  }
+}
+
+enum class Fill { Opaque, Cutout, Light };
+
+/// Whether a pixel suits the way its picture is drawn.
+bool Suits(Fill fill, platform::Color pixel, bool onCellBorder) {
+  const bool transparent = pixel >> 24 == 0;
+  if (fill == Fill::Opaque) return pixel >> 24 == 0xFF;
+  if (onCellBorder && !transparent) return false;
+  // Black light adds nothing, but would still write depth.
+  return fill != Fill::Light || transparent == ((pixel & 0xFFFFFF) == 0);
+}
+
+TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
+  struct Layout {
+    int cells;
+    platform::Size cell;
+    Fill fill;
+  };
+  const std::map<std::string, Layout> layouts = {
+      {"nowloading_back", {1, {1280, 720}, Fill::Opaque}},
+      {"beforetitle", {1, {1280, 720}, Fill::Opaque}},
+      {"TitleBack", {1, {1280, 720}, Fill::Opaque}},
+      {"nowloading", {1, {224, 64}, Fill::Cutout}},
+      {"kazaguruma", {1, {126, 126}, Fill::Cutout}},
+      {"effect_explosion2", {16, {128, 128}, Fill::Cutout}},
+      {"effect_smoke1", {1, {64, 64}, Fill::Cutout}},
+      {"effect_smoke2", {1, {64, 64}, Fill::Light}},
+      {"effect_smoke3", {13, {100, 100}, Fill::Light}},
+      {"effect_flash1", {10, {128, 128}, Fill::Light}},
+      {"effect_flash2", {10, {128, 128}, Fill::Light}},
+      {"effect_shot1", {14, {96, 96}, Fill::Light}},
+      {"effect_bullethit1", {1, {64, 64}, Fill::Light}},
+      {"effect_break1", {1, {128, 128}, Fill::Light}},
+      {"step_effect", {15, {128, 128}, Fill::Light}},
+  };
+  for (const auto& [name, layout] : layouts) {
+    SCOPED_TRACE(name);
+    const auto [width, height] = layout.cell;
+    TextureHandle picture;
+    ASSERT_EQ(picture.Load("data/texture/" + name + ".png"), S_OK);
+    ASSERT_EQ(std::pair(picture.Width(), picture.Height()),
+              std::pair(layout.cells * width, height));
+    int visible = 0;
+    int unsuitable = 0;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        const platform::Color pixel = PixelAt(*picture.Get(), x, y);
+        const bool border = y == 0 || y == height - 1 || x % width == 0 || x % width == width - 1;
+        visible += pixel >> 24 > 0x40;
+        unsuitable += !Suits(layout.fill, pixel, border);
+      }
+    }
+    EXPECT_GT(visible, 200);
+    EXPECT_EQ(unsuitable, 0);
+  }
+}
+
+}  // namespace
+}  // namespace ostrel_game

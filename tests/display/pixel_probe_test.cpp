@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numbers>
+#include <thread>
+
+#include "platform/font.h"
+#include "platform/gl/gl.h"
+#include "platform/system.h"
+#include "tests/support/color_match.h"
+#include "tests/support/fixtures.h"
+
+namespace platform {
+namespace {
+
+using namespace test_support;
+
+constexpr Color kBlack = 0xFF000000;
+constexpr Color kRed = 0xFFFF0000;
+constexpr Color kGreen = 0xFF00FF00;
+constexpr Color kBlue = 0xFF0000FF;
+
+struct Probe {
+  int x;
+  int y;
+  Color color;
+};
+
+class PixelProbeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    window = system->OpenWindow({"probe", false, {0, 0, 320, 180}});
+    ASSERT_TRUE(window) << "these tests need a display; scripts/test starts one";
+    device = GraphicsDevice::Create(*system, *window, {1280, 720});
+    ASSERT_TRUE(device);
+    batch.emplace(*device);
+  }
+
+  /// Draws one frame inside a batch and leaves it in the back buffer.
+  void Render(const std::function<void()>& draw) {
+    device->BeginFrame();
+    batch->Begin(kSpriteAlphaBlend);
+    batch->SetTransform({});
+    draw();
+    batch->End();
+    device->EndFrame();
+    device->SetViewport({0, 0, 1280, 720});
+    EXPECT_EQ(glGetError(), GLenum{GL_NO_ERROR});
+  }
+  static void ExpectPixel(const Probe& probe) {
+    Color color = 0;
+    glReadPixels(probe.x, 719 - probe.y, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &color);
+    EXPECT_TRUE(LooksLike(color, probe.color) && color >> 24 == 0xFF)
+        << "at " << probe.x << ", " << probe.y << ": " << std::hex << color;
+  }
+
+  /// A square of 20 with its top-left corner at (x, 0).
+  void Square(float x, float depth, Color color) {
+    batch->Draw(white, {}, {}, {x, 0, depth}, color);
+  }
+  /// Each texel 100 wide.
+  void Magnified(const std::vector<Color>& texels, const std::optional<Rect>& source = {}) {
+    batch->SetTransform(MatrixScaling(100, 100, 1));
+    batch->Draw(ToTexture(RowImage(texels)), source, {}, {}, kWhite);
+  }
+
+  std::unique_ptr<System> system = CreateSystem();
+  std::unique_ptr<Window> window;
+  std::shared_ptr<GraphicsDevice> device;
+  std::optional<SpriteBatch> batch;
+  Texture white = ToTexture(SolidImage(20, 20, kWhite));
+};
+
+TEST_F(PixelProbeTest, SpritesReachTheBackBuffer) {
+  Font font({100, 700, "MS Gothic"});
+  struct Case {
+    const char* name;
+    std::function<void()> draw;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      {"edges are exact",
+       [&] { Square(10, 1.0f, kRed); },
+       {{9, 0, kBlack}, {10, 0, kRed}, {29, 19, kRed}, {30, 19, kBlack}, {29, 20, kBlack}}},
+      {"the smaller depth wins in any order, and the later sprite wins a tie",
+       [&] {
+         Square(0, 0.0099f, kRed);
+         Square(10, 0.01f, kGreen);
+         Square(25, 0.01f, kBlue);
+         Square(40, 0, kRed);
+       },
+       {{15, 5, kRed}, {22, 5, kGreen}, {27, 5, kBlue}, {42, 5, kRed}}},
+      {"alpha 0 leaves no depth, but alpha 1 masks",
+       [&] {
+         Square(0, 0.1f, 0x00FFFFFF);
+         Square(20, 0.1f, 0x01FFFFFF);
+         Square(10, 0.5f, kGreen);
+       },
+       {{15, 5, kGreen}, {25, 5, kBlack}}},
+      {"alpha blending",
+       [&] {
+         Square(0, 0.5f, kBlue);
+         Square(0, 0.5f, 0x80FF0000);
+       },
+       {{5, 5, 0xFF80007F}}},
+      {"additive blending ignores alpha",
+       [&] {
+         device->SetBlend(kAdditiveBlend);
+         Square(0, 0.5f, 0xFF4080C0);
+         Square(0, 0.5f, 0x10204080);
+       },
+       {{5, 5, 0xFF60C0FF}}},
+      {"point filtering",
+       [&] {
+         device->SetMagFilter(Filter::None);
+         Magnified({kRed, kBlue});
+       },
+       {{99, 5, kRed}, {100, 5, kBlue}}},
+      {"linear filtering, clamped at the edge",
+       [&] {
+         Magnified({kRed, kBlue});
+       },
+       {{0, 5, kRed}, {100, 5, 0xFF7E0081}, {199, 5, kBlue}}},
+      {"source rectangle",
+       [&] {
+         Magnified({kRed, kGreen, kBlue}, Rect{1, 0, 2, 1});
+       },
+       {{50, 5, kGreen}, {150, 5, kBlack}}},
+      {"minified pictures use their mip levels",
+       [&] {
+         batch->SetTransform(MatrixScaling(0.25f, 1, 1));
+         batch->Draw(ToTexture(RowImage({kWhite, kBlack, kBlack, kBlack})), {}, {}, {}, kWhite);
+       },
+       {{0, 0, 0xFF404040}}},
+      {"a quarter turn is clockwise about the centre",
+       [&] {
+         batch->SetTransform(MatrixScaling(20, 20, 1) *
+                             MatrixRotationZ(std::numbers::pi_v<float> / 2) *
+                             MatrixTranslation(600, 400, 0));
+         batch->Draw(ToTexture(RowImage({kRed, kGreen, kBlue})), {}, {1.5f, 0.5f, 0}, {}, kWhite);
+       },
+       {{600, 375, kRed}, {600, 425, kBlue}, {575, 400, kBlack}}},
+      {"a viewport clips without moving anything",
+       [&] {
+         device->SetViewport({640, 0, 1280, 10});
+         Square(630, 0.5f, kRed);
+       },
+       {{639, 5, kBlack}, {640, 5, kRed}, {650, 5, kBlack}, {645, 10, kBlack}}},
+      {"Japanese text, at the depth of its transform",
+       [&] {
+         batch->SetTransform(MatrixTranslation(0, 0, 0.03f));
+         font.DrawText(*batch, "十口", {0, 0, 200, 100}, DT_LEFT, kGreen);
+         batch->SetTransform(MatrixScaling(10, 5, 1));
+         Square(0, 0.5f, kBlue);
+       },
+       {{50, 20, kGreen}, {50, 80, kGreen}, {25, 20, kBlue}, {150, 50, kBlue}, {119, 50, kGreen}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Render(c.draw);
+    for (const Probe& probe : c.probes) ExpectPixel(probe);
+  }
+}
+
+TEST_F(PixelProbeTest, AnotherThreadCanTakeTheDeviceOverAndHandItBack) {
+  device->ReleaseFromThisThread();
+  std::thread([this] {
+    device->AcquireOnThisThread();
+    Render([this] { Square(0, 0, kRed); });
+    ExpectPixel({5, 5, kRed});
+    device->ReleaseFromThisThread();
+  }).join();
+  device->AcquireOnThisThread();
+  Render([this] { Square(0, 0, kGreen); });
+  ExpectPixel({5, 5, kGreen});
+}
+
+TEST_F(PixelProbeTest, ADroppedPictureLeavesTheGraphicsCard) {
+  Render([this] { Square(0, 0, kRed); });
+  GLint name = 0;
+  glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
+  Render([] {});
+  EXPECT_TRUE(glIsTexture(name));
+  white.reset();
+  Render([] {});
+  EXPECT_FALSE(glIsTexture(name));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,115 @@
+#include "tests/e2e/desktop.h"
+
+#include <csignal>
+#include <cstdlib>
+#include <span>
+#include <stdexcept>
+
+#include "tests/support/wait_until.h"
+
+// Last, because its macros take names such as None.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace e2e {
+namespace {
+
+using test_support::FileContents;
+using test_support::WaitUntil;
+
+std::string TitleOf(Display* display, Window window) {
+  XTextProperty name{};
+  XGetTextProperty(display, window, &name, XInternAtom(display, "_NET_WM_NAME", False));
+  if (!name.value) return "";
+  const std::string title(reinterpret_cast<const char*>(name.value), name.nitems);
+  XFree(name.value);
+  return title;
+}
+
+}  // namespace
+
+Desktop::Desktop(platform::Size screen)
+    : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+               std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24"},
+              "display") {
+  test_support::LinkGamePacks();
+  if (!WaitUntil([] { return FileContents("display").ends_with('\n'); })) {
+    throw std::runtime_error("Xvfb did not start");
+  }
+  setenv("DISPLAY", (":" + std::to_string(std::stoi(FileContents("display")))).c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  display_ = XOpenDisplay(nullptr);
+  if (!display_) throw std::runtime_error("cannot connect to Xvfb");
+  // A window may go between being listed and being asked about.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+}
+
+Desktop::~Desktop() {
+  XCloseDisplay(display_);
+  server_.Signal(SIGTERM);
+  server_.Wait();
+}
+
+std::optional<WindowInfo> Desktop::FindWindow(const std::string& title) const {
+  Window root = 0;
+  Window parent = 0;
+  Window* children = nullptr;
+  unsigned count = 0;
+  XQueryTree(display_, DefaultRootWindow(display_), &root, &parent, &children, &count);
+  std::optional<WindowInfo> found;
+  for (const Window window : std::span(children, count)) {
+    XWindowAttributes a{};
+    if (TitleOf(display_, window) == title && XGetWindowAttributes(display_, window, &a) &&
+        a.map_state == IsViewable) {
+      found = {window, {a.x, a.y, a.x + a.width, a.y + a.height}};
+    }
+  }
+  XFree(children);
+  return found;
+}
+
+std::optional<WindowInfo> Desktop::WaitForWindow(const std::string& title) const {
+  std::optional<WindowInfo> window;
+  WaitUntil([&] { return (window = FindWindow(title)).has_value(); });
+  return window;
+}
+
+bool Desktop::Answer(const std::string& caption, const std::string& key) const {
+  const auto box = WaitForWindow(caption);
+  if (!box) return false;
+  Xdotool({"windowfocus", std::to_string(box->id), "key", key});
+  return WaitUntil([&] { return !FindWindow(caption); });
+}
+
+void Desktop::Close(const WindowInfo& window) const {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window.id;
+  event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
+  XSendEvent(display_, window.id, False, NoEventMask, &event);
+  XFlush(display_);
+}
+
+void Desktop::Xdotool(std::vector<std::string> arguments) const {
+  arguments.insert(arguments.begin(), "xdotool");
+  Process(arguments, "xdotool.out").Wait();
+}
+
+platform::Image Desktop::Screenshot(const platform::Rect& area) const {
+  XImage* shot = XGetImage(display_, DefaultRootWindow(display_), area.left, area.top, area.Width(),
+                           area.Height(), AllPlanes, ZPixmap);
+  if (!shot) throw std::runtime_error("the area is off the screen");
+  platform::Image image{area.Width(), area.Height()};
+  image.rgba.assign(shot->data, shot->data + 4 * image.width * image.height);
+  XDestroyImage(shot);
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    std::swap(image.rgba[i], image.rgba[i + 2]);
+    image.rgba[i + 3] = 0xFF;
+  }
+  return image;
+}
+
+}  // namespace e2e

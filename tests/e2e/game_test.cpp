@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "engine/input/key_config.h"
+#include "engine/pack_files.h"
+#include "frontend/save/save_codec.h"
+#include "tests/e2e/desktop.h"
+#include "tests/support/color_match.h"
+#include "tests/support/wait_until.h"
+
+namespace e2e {
+namespace {
+
+using namespace test_support;
+using platform::Rect;
+
+/// Whether `area` of the screen comes to show a 1280 by 720 picture of the packs, scaled to fit.
+bool ComesToShow(const Desktop& desktop, const Rect& area, const std::string& path) {
+  UseGamePacks();
+  varnellibrary::LoadedFile file;
+  platform::Image picture;
+  varnellibrary::LoadFileFromPacks(path, file);
+  if (DecodePng(file.Bytes(), picture) != platform::ImageError::None) return false;
+  return WaitUntil([&] {
+    const platform::Image shot = desktop.Screenshot(area);
+    int alike = 0;
+    for (int i = 0; i < 400; ++i) {
+      const int x = 32 + i % 20 * 64;
+      const int y = 18 + i / 20 * 36;
+      alike += LooksLike(PixelAt(shot, x * shot.width / 1280, y * shot.height / 720),
+                         PixelAt(picture, x, y));
+    }
+    // Outlines differ when scaled, and the title's logo covers some of its backdrop.
+    return alike > 300;
+  });
+}
+
+TEST(Game, AFirstRunFromStartToSave) {
+  const Desktop desktop({1280, 1024});
+  // As on a bare system, where the boxes would lose their Japanese.
+  Process game({"env", "LC_ALL=C", KESTAVAR_GAME}, "game.out");
+  const auto notice = desktop.WaitForWindow("");
+  ASSERT_TRUE(notice) << "the notice about the new key configuration";
+  EXPECT_GT(notice->area.Width(), 250) << "too narrow to hold its text";
+  ASSERT_TRUE(desktop.Answer("", "Return"));
+
+  const auto window = desktop.WaitForWindow("Kestavar");
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->area, (Rect{0, 0, 1280, 1024}));
+  const Rect letterbox{0, 152, 1280, 872};
+  ASSERT_TRUE(ComesToShow(desktop, letterbox, "data/texture/beforetitle.png"));
+  const platform::Image screen = desktop.Screenshot(window->area);
+  for (const int y : {0, 151, 872, 1023}) EXPECT_EQ(PixelAt(screen, 640, y), 0xFF000000) << y;
+  for (const int y : {152, 871}) EXPECT_NE(PixelAt(screen, 640, y), 0xFF000000) << y;
+
+  desktop.Close(*window);
+  ASSERT_TRUE(desktop.Answer("？", "Escape"));
+  ASSERT_TRUE(ComesToShow(desktop, letterbox, "data/texture/TitleBack.png"));
+  EXPECT_EQ(FileContents("save.dat"), "<missing>");
+
+  desktop.Close(*window);
+  ASSERT_TRUE(desktop.Answer("？", "Return"));
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(FileContents("save.dat"), ostrel_game::EncodeSave({}));
+}
+
+TEST(Game, RunsInAWindowWithSoundAndASignalKeepsTheProgress) {
+  const Desktop desktop({1280, 720});
+  const std::string progress = ostrel_game::EncodeSave({.maxHitPoint = 1290});
+  WriteFile("save.dat", progress + "trailing bytes show whether it was written again");
+  WriteFile("SystemConfig.ini",
+            "[System]\nIsWindowed=true\nWindowSizeWidth=640\nWindowSizeHeight=360\n");
+  ostrel_game::CreateDefaultKeyConfig();
+  Process game({"env", "SDL_AUDIODRIVER=disk", "SDL_DISKAUDIOFILE=speaker.raw", KESTAVAR_GAME},
+               "game.out");
+
+  const Rect centred{320, 180, 960, 540};
+  ASSERT_TRUE(ComesToShow(desktop, centred, "data/texture/beforetitle.png"));
+  EXPECT_EQ(desktop.FindWindow("Kestavar").value().area, centred);
+  EXPECT_TRUE(WaitUntil([] {
+    return FileContents("speaker.raw").find_first_not_of('\0') != std::string::npos;
+  })) << "the doors should be heard";
+  game.Signal(SIGINT);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(FileContents("save.dat"), progress);
+}
+
+TEST(Game, DamagedDataStopsTheStartWithAMessage) {
+  const Desktop desktop({1280, 720});
+  ostrel_game::CreateDefaultKeyConfig();
+  const std::pair<const char*, std::string> cases[] = {
+      {"data.dat", FileContents("data.dat").substr(0, 100'000)},
+      {"data2.dat", tools::BuildPack({{"data2/parameters.ini", "[Kappa\n"}})},
+      {"data2.dat", ""},
+  };
+  for (const auto& [pack, bytes] : cases) {
+    std::filesystem::rename(pack, "intact");
+    WriteFile(pack, bytes);
+    Process game({KESTAVAR_GAME}, "game.out");
+    ASSERT_TRUE(desktop.Answer("", "Return")) << pack;
+    EXPECT_EQ(game.Wait(), 1) << pack;
+    std::filesystem::rename("intact", pack);
+  }
+  EXPECT_EQ(FileContents("save.dat"), "<missing>");
+}
+
+}  // namespace
+}  // namespace e2e

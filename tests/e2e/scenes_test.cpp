@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <set>
+
+#include "engine/input/key_config.h"
+#include "tests/e2e/desktop.h"
+#include "tests/scenes/effect_gallery.h"
+#include "tests/support/wait_until.h"
+
+namespace e2e {
+namespace {
+
+using namespace test_support;
+
+class SceneTest : public ::testing::Test {
+ protected:
+  SceneTest() { ostrel_game::CreateDefaultKeyConfig(); }
+
+  /// Whether the area goes through more looks than merely being covered and uncovered would give.
+  bool Animates(const platform::Rect& area) const {
+    std::set<std::vector<std::uint8_t>> looks;
+    return WaitUntil(
+        [&] { return looks.insert(desktop.Screenshot(area).rgba), looks.size() >= 7; });
+  }
+
+  Desktop desktop{{1280, 720}};
+};
+
+TEST_F(SceneTest, KeysAndMouseReachThePlayer) {
+  Process scene({KESTAVAR_SCENES, "input"}, "input.out");
+  std::string expected;
+  const auto prints = [&](const std::string& line) {
+    expected += line + "\n";
+    WaitUntil([&] { return FileContents("input.out").size() >= expected.size(); });
+    return FileContents("input.out") == expected;
+  };
+  ASSERT_TRUE(prints("ready"));
+
+  const std::tuple<std::string, const char*, std::string> cases[] = {
+      {"key", "w", "ButtonUp"},         {"key", "Up", "ButtonUp"},
+      {"key", "s", "ButtonDown"},       {"key", "Down", "ButtonDown"},
+      {"key", "a", "ButtonLeft"},       {"key", "Left", "ButtonLeft"},
+      {"key", "d", "ButtonRight"},      {"key", "Right", "ButtonRight"},
+      {"key", "Return", "Decision"},    {"key", "BackSpace", "Cancel"},
+      {"key", "Escape", "Cancel Pose"}, {"key", "space", "Dogi"},
+      {"key", "Shift_L", "Dogi"},       {"key", "r", "Reload"},
+      {"mouse", "1", "Decision Shot"},  {"mouse", "3", "Cancel Bom"}};
+  for (const auto& [device, button, keys] : cases) {
+    desktop.Xdotool({device + "down", button});
+    ASSERT_TRUE(prints("pressed " + keys)) << FileContents("input.out");
+    desktop.Xdotool({device + "up", button});
+    ASSERT_TRUE(prints("released " + keys)) << FileContents("input.out");
+  }
+  desktop.Xdotool({"mousemove_relative", "--", "10", "3"});
+  ASSERT_TRUE(prints("turn 0.6")) << FileContents("input.out");
+  desktop.Xdotool({"mousemove_relative", "--", "-50", "0"});
+  ASSERT_TRUE(prints("turn -3")) << FileContents("input.out");
+}
+
+TEST_F(SceneTest, TheWheelTurnsDuringALoadAndThenEveryEffectAnimates) {
+  WriteFile("hold", "");
+  Process scene({KESTAVAR_SCENES, "effects"}, "effects.out");
+  EXPECT_TRUE(Animates({1102, 547, 1228, 673}));
+  std::filesystem::remove("hold");
+  // The doors uncover the left edge last.
+  ASSERT_TRUE(WaitUntil([&] {
+    return PixelAt(desktop.Screenshot({0, 0, 1, 1}), 0, 0) == 0xFF1E3038;
+  }));
+  for (int i = 0; i < EffectGallery::kTileCount; ++i) {
+    const platform::Rect tile = EffectGallery::Tile(i);
+    // The middle only: the flashes reach into the neighbouring tiles.
+    EXPECT_TRUE(Animates({tile.left + 183, tile.top + 90, tile.right - 183, tile.bottom - 90}))
+        << i;
+  }
+  scene.Signal(SIGTERM);
+  EXPECT_EQ(scene.Wait(), 0);
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,56 @@
+#include "engine/input/key_config.h"
+
+#include <gmock/gmock.h>
+
+#include "tests/support/headless_game.h"
+
+namespace ostrel_game {
+namespace {
+
+using namespace test_support;
+using ::testing::ElementsAre;
+
+const std::string kKeys =
+    "Decision=3\nCancel=2\nShot=5\nBom=1\nAcsion=2\nDogi=3\nReload=7\nViewLeft=41\nViewRight=40\n"
+    "Pose=9\nButtonUp=39\nButtonDown=38\nButtonLeft=37\nButtonRight=36\n";
+const KeySet kDefaults = {3, 2, 5, 1, 2, 3, 7, 41, 40, 9, 39, 38, 37, 36};
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
+class KeyConfigTest : public ::testing::Test, protected HeadlessGame {
+ protected:
+  KeyConfigTest() { ActiveKeySets = ConfiguredKeySets = {}; }
+};
+
+TEST_F(KeyConfigTest, AMissingOrUnreadableFileIsRecreated) {
+  for (const bool missing : {true, false}) {
+    WriteFile("keyConfig.ini", "[1PKeySet\n");
+    if (missing) std::filesystem::remove("keyConfig.ini");
+    boxes.shown.clear();
+    LoadKeyConfig(&window);
+    ASSERT_THAT(
+        boxes.Texts(),
+        ElementsAre("KeyConfig.ini を読み込めませんでした。\n新しくKeyConfig.iniを作成します"));
+    EXPECT_EQ(boxes.shown[0].owner, &window);
+    EXPECT_EQ(FileContents("keyConfig.ini"), "[1PKeySet]\n" + kKeys + "[2PKeySet]\n" + kKeys);
+    EXPECT_THAT(ActiveKeySets, ElementsAre(kDefaults, kDefaults));
+  }
+}
+
+TEST_F(KeyConfigTest, EachBadKeyIsReportedAndUnboundAndTheFileKept) {
+  const std::string file = "[1PKeySet]\n" +
+                           Replaced(Replaced(kKeys, "Shot=5", "Shot = 44"), "Bom=1", "Bom=1x") +
+                           "[2PKeySet]\n" + Replaced(kKeys, "Pose=9\n", "");
+  WriteFile("keyConfig.ini", file);
+  LoadKeyConfig(&window);
+  EXPECT_THAT(boxes.Texts(), ElementsAre("ﾊﾟﾗﾒｰﾀ \"1PKeySet.Bom\" が見つかりませんでした。",
+                                         "ﾊﾟﾗﾒｰﾀ \"2PKeySet.Pose\" が見つかりませんでした。"));
+  EXPECT_THAT(ActiveKeySets, ElementsAre(KeySet{3, 2, 44, -1, 2, 3, 7, 41, 40, 9, 39, 38, 37, 36},
+                                         KeySet{3, 2, 5, 1, 2, 3, 7, 41, 40, -1, 39, 38, 37, 36}));
+  EXPECT_EQ(FileContents("keyConfig.ini"), file);
+}
+
+}  // namespace
+}  // namespace ostrel_game

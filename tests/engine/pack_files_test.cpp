@@ -1,0 +1,100 @@
+#include "engine/pack_files.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/testing/debug_capture.h"
+#include "tests/support/fixtures.h"
+
+namespace varnellibrary {
+namespace {
+
+using namespace std::string_literals;
+using namespace test_support;
+using tools::BuildPack;
+
+constexpr const char* kFailed = "<failed>";
+
+class PackFilesTest : public ::testing::Test {
+ protected:
+  PackFilesTest() { PackFileList().clear(); }
+
+  static void Add(const char* path, std::string_view bytes) {
+    WriteFile(path, bytes);
+    AddPackFile(path);
+  }
+  static std::string Load(std::string_view name) {
+    LoadedFile file{.size = 77};
+    if (Succeeded(LoadFileFromPacks(name, file))) return std::string(file.Bytes());
+    EXPECT_EQ(file.size, 77u) << "a failure must leave the output alone";
+    return kFailed;
+  }
+
+  ScratchDirectory directory;
+  platform::testing::DebugCapture debug;
+};
+
+TEST_F(PackFilesTest, ReadsAndWritesTheFileFormat) {
+  const std::string pack =
+      "\1\0\0\0"s + "a\0/\0\x42\x30"s + std::string(506, '\0') + "\3\0\0\0\x0C\2\0\0xyz"s;
+  EXPECT_EQ(BuildPack({{"a/あ", "xyz"}}), pack);
+  Add("a.dat", pack);
+  EXPECT_EQ(Load("a/あ"), "xyz");
+}
+
+TEST_F(PackFilesTest, LooksNamesUpExactlyInRegistrationOrder) {
+  const std::string longest(256, 'n');
+  Add("a.dat", BuildPack({{"data/x", "first"},
+                          {"data/x", "again"},
+                          {"/x", "rooted"},
+                          {"empty", ""},
+                          {longest, "long"}}));
+  Add("b.dat", BuildPack({{"data/x", "shadowed"}, {"data2/y", "second"}}));
+  const std::pair<std::string, std::string> cases[] = {
+      {"data/x", "first"},   {"./data/x", "first"}, {"././data/x", kFailed},
+      {".//x", "rooted"},    {"Data/x", kFailed},   {"data\\x", kFailed},
+      {"data2/y", "second"}, {"empty", ""},         {longest, "long"},
+  };
+  for (const auto& [name, bytes] : cases) EXPECT_EQ(Load(name), bytes) << name;
+  EXPECT_EQ(debug.Take(), "");
+}
+
+TEST_F(PackFilesTest, AMissingPackOrOneWithACutIndexServesNothing) {
+  const std::string pack = BuildPack({{"a", ""}, {"b", "B"}});
+  AddPackFile("missing.dat");
+  AddPackFile(".");
+  Add("cut.dat", pack.substr(0, 4 + 520 + 100));
+  Add("boastful.dat", Patched(pack, 0, "\xFF\xFF\xFF\xFF"));
+  Add("good.dat", BuildPack({{"c", "C"}}));
+  EXPECT_EQ(Load("a"), kFailed);
+  EXPECT_EQ(Load("c"), "C");
+}
+
+TEST_F(PackFilesTest, ARecordPastTheEndFailsAlone) {
+  const std::string pack = BuildPack({{"bad", "1234"}, {"good", "G"}});
+  constexpr std::size_t kSize = 4 + 512;
+  for (const std::string& damaged :
+       {Patched(pack, kSize, "\6"), Patched(pack, kSize, "\xFF\xFF\xFF\xFF"),
+        Patched(pack, kSize + 4, "\xFE\xFF\xFF\xFF")}) {
+    PackFileList().clear();
+    Add("a.dat", damaged);
+    EXPECT_EQ(Load("bad"), kFailed);
+    EXPECT_EQ(Load("good"), "G");
+  }
+}
+
+TEST_F(PackFilesTest, APackCutWhileOpenKeepsServingWhatIsLeft) {
+  Add("a.dat", BuildPack({{"good", "G"}, {"cut", std::string(100'000, 'c')}}));
+  std::filesystem::resize_file("a.dat", 50'000);
+  EXPECT_EQ(Load("cut"), kFailed);
+  EXPECT_EQ(Load("good"), "G");
+}
+
+TEST_F(PackFilesTest, LoadingWithoutAnyPackSaysSo) {
+  EXPECT_EQ(Load("x"), kFailed);
+  EXPECT_EQ(debug.Take(),
+            "パックファイルが１つも追加されていない状態で、パックファイルからファイルをロードしよう"
+            "としました。\n");
+}
+
+}  // namespace
+}  // namespace varnellibrary

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/resource_managers.h"
+#include "engine/texture_manager.h"
+#include "tests/support/headless_game.h"
+#include "tools/wave_writer.h"
+
+namespace ostrel_game {
+namespace {
+
+using namespace test_support;
+
+constexpr const char* kAlreadySet = "ハンドルにリソースが既にセットされています。\n";
+
+class ResourceHandlesTest : public ::testing::Test, protected HeadlessGame {
+ protected:
+  ResourceHandlesTest() {
+    const std::string png = EncodePng(SolidImage(100, 60, 0x80112233));
+    const std::string wav = tools::BuildWave(std::vector<std::int16_t>(1000, 5), 44100);
+    UsePack({{"a.png", png},
+             {"b.png", EncodePng(SolidImage(1, 1, 0))},
+             {"cut.png", png.substr(0, png.size() / 2)},
+             {"empty.png", ""},
+             {"wide.png", EncodePng(SolidImage(8193, 1, 0))},
+             {"a.wav", wav},
+             {"b.wav", wav}});
+  }
+  void Mix(std::size_t frames) {
+    std::vector<std::int16_t> output(2 * frames);
+    system.mixer->Mix(output);
+  }
+};
+
+TEST_F(ResourceHandlesTest, APictureLivesUntilItsLastHandleOrCopyLetsGo) {
+  TextureHandle first, second, assigned;
+  ASSERT_EQ(first.Load("a.png"), S_OK);
+  ASSERT_EQ(second.Load("a.png"), S_OK);
+  ASSERT_EQ(assigned.Load("b.png"), S_OK);
+  EXPECT_EQ(first.Get(), second.Get());
+  EXPECT_EQ(std::pair(first.Width(), first.Height()), std::pair(100, 60));
+  EXPECT_EQ(PixelAt(*first.Get(), 99, 59), 0x80112233);
+
+  const std::weak_ptr picture = first.Get();
+  const std::weak_ptr replaced = assigned.Get();
+  TextureHandle copy = first;
+  assigned = first;
+  EXPECT_TRUE(replaced.expired());
+  for (TextureHandle* handle : {&first, &second, &copy, &assigned}) {
+    EXPECT_EQ(TextureHandle(*handle).Get(), picture.lock()) << "still the cached one";
+    handle->Release();
+  }
+  EXPECT_TRUE(picture.expired());
+  EXPECT_EQ(debug.Take(), "");
+}
+
+TEST_F(ResourceHandlesTest, ASetHandleKeepsWhatItHolds) {
+  TextureHandle picture;
+  picture.Load("a.png");
+  EXPECT_EQ(picture.Load("b.png"), S_OK);
+  EXPECT_EQ(picture.Path(), "a.png");
+  EXPECT_EQ(debug.Take(), kAlreadySet);
+
+  SoundHandle sound;
+  sound.Load("a.wav");
+  const platform::Sound* held = sound.Get();
+  EXPECT_EQ(sound.Load("b.wav"), S_OK);
+  EXPECT_EQ(sound.Get(), held);
+  EXPECT_EQ(debug.Take(), kAlreadySet);
+}
+
+TEST_F(ResourceHandlesTest, APictureThatCannotBeLoadedLeavesTheHandleEmpty) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.png", ""},
+      {"a.wav", "D3DXERR_INVALIDDATA "},
+      {"cut.png", "D3DXERR_INVALIDDATA "},
+      {"empty.png", "D3DXERR_INVALIDDATA "},
+      {"wide.png", "D3DERR_INVALIDCALL "},
+  };
+  for (const auto& [path, message] : cases) {
+    TextureHandle picture;
+    EXPECT_EQ(picture.Load(path), E_FAIL) << path;
+    EXPECT_FALSE(picture.IsSet()) << path;
+    EXPECT_EQ(debug.Take(), message) << path;
+  }
+}
+
+TEST_F(ResourceHandlesTest, HandlesMayOutliveTheShutDown) {
+  TextureHandle picture;
+  picture.Load("a.png");
+  ReleaseResourceManagers();
+  picture.Release();
+  EXPECT_EQ(debug.Take(), "");
+  EXPECT_EQ(picture.Load("a.png"), E_FAIL) << "there is no device any more";
+}
+
+TEST_F(ResourceHandlesTest, UsingAnEmptySoundHandleOnlySaysSo) {
+  SoundHandle sound;
+  EXPECT_EQ(sound.Load("a.png"), E_FAIL);
+  sound.Play();
+  sound.Stop();
+  sound.PlayBgm();
+  const std::string line = "ハンドルにリソースがセットされていません。\n";
+  EXPECT_EQ(debug.Take(), line + line + line);
+  EXPECT_EQ(CurrentBgm, nullptr);
+}
+
+TEST_F(ResourceHandlesTest, MusicAlwaysStartsOverAndReplacesTheOldMusic) {
+  SoundHandle a, b;
+  a.Load("a.wav");
+  b.Load("b.wav");
+  a.PlayBgm();
+  Mix(1300);
+  EXPECT_EQ(a.Get()->GetVoices()[0].Frame(), 300u);
+  a.PlayBgm();
+  EXPECT_EQ(a.Get()->GetVoices()[0].Frame(), 0u);
+  EXPECT_EQ(PlayingVoices(a), 1);
+
+  b.PlayBgm();
+  EXPECT_EQ(std::pair(PlayingVoices(a), PlayingVoices(b)), std::pair(0, 1));
+  a.Stop();
+  EXPECT_EQ(CurrentBgm, b.Get());
+  Mix(10);
+  b.Stop();
+  EXPECT_EQ(CurrentBgm, nullptr);
+  b.PlayBgm();
+  EXPECT_EQ(b.Get()->GetVoices()[0].Frame(), 0u);
+}
+
+TEST_F(ResourceHandlesTest, MusicEndsWithItsLastHandle) {
+  SoundHandle first, second;
+  first.Load("a.wav");
+  second.Load("a.wav");
+  first.PlayBgm();
+  first.Release();
+  EXPECT_EQ(CurrentBgm, second.Get());
+  EXPECT_EQ(PlayingVoices(second), 1);
+  second.Release();
+  EXPECT_EQ(CurrentBgm, nullptr);
+}
+
+}  // namespace
+}  // namespace ostrel_game

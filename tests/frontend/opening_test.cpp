@@ -1,0 +1,51 @@
+#include <gmock/gmock.h>
+
+#include "app/door_transition.h"
+#include "engine/texture_manager.h"
+#include "frontend/kestavar_content.h"
+#include "tests/support/headless_game.h"
+
+namespace ostrel_game {
+namespace {
+
+using namespace test_support;
+
+class OpeningTest : public ::testing::Test, protected HeadlessGame {
+ protected:
+  void RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) ASSERT_TRUE(manager->Update());
+  }
+  bool Shows(const std::string& path) {
+    TextureHandle picture;
+    picture.Load(path);
+    return std::ranges::any_of(Record([this] { manager->Draw(); }),
+                               [&](const auto& sprite) { return sprite.texture == picture.Get(); });
+  }
+
+  KestavarContent kestavar;
+};
+
+TEST_F(OpeningTest, ShowsThePictureFor120FramesAndThenTheTitle) {
+  ASSERT_EQ(Start(kestavar), S_OK);
+  RunFrames(119);
+  EXPECT_FALSE(DoorTransition.closed);
+  RunFrames(1);
+  EXPECT_TRUE(DoorTransition.closed);
+  RunFrames(10);
+  EXPECT_FALSE(DoorTransition.moving);
+  EXPECT_TRUE(Shows("data/texture/beforetitle.png"));
+  RunFrames(1);
+  EXPECT_TRUE(Shows("data/texture/TitleBack.png"));
+  EXPECT_FALSE(DoorTransition.closed);
+}
+
+TEST_F(OpeningTest, ATitleThatCannotLoadEndsTheGameWithAMessage) {
+  ASSERT_EQ(Start(kestavar), S_OK);
+  UsePack({});
+  RunFrames(130);
+  EXPECT_FALSE(manager->Update());
+  EXPECT_THAT(boxes.Texts(), ::testing::ElementsAre("初期化に失敗しました。"));
+}
+
+}  // namespace
+}  // namespace ostrel_game

@@ -1,0 +1,42 @@
+// Writes one valid file for each reader, for its fuzz target to start from.
+#include <map>
+
+#include "app/system_config.h"
+#include "engine/input/key_config.h"
+#include "frontend/save/save_codec.h"
+#include "tests/support/fixtures.h"
+#include "tools/tool_main.h"
+#include "tools/wave_writer.h"
+
+namespace {
+
+using namespace test_support;
+
+std::map<std::string, std::string> Seeds() {
+  const ScratchDirectory directory;
+  ostrel_game::CreateDefaultKeyConfig();
+  ostrel_game::SystemConfig::Load("settings");
+  return {
+      {"key_config", FileContents("keyConfig.ini")},
+      {"pack", tools::BuildPack({{"data/a", "first"}, {"b", "second"}})},
+      {"parameters",
+       "[Kappa]\nDodgeTime=2.5e1\nMortalAttackPower=-5\n[HPUpItem]\nUpValue=7\n"
+       "[Scenario01]\nScenarioName=\x8F\x49\x97\xB9\n"},
+      {"png", EncodePng(SolidImage(5, 3, 0x80336699))},
+      {"save", ostrel_game::EncodeSave({.maxHitPoint = 1290})},
+      {"system_config", FileContents("settings")},
+      {"wave", tools::BuildWave(std::vector<std::int16_t>{1, -2, 3, -4}, 22050)},
+  };
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  return tools::RunTool(argc, argv, 1, "CORPUS", [](const tools::Arguments& arguments) {
+    for (const auto& [reader, seed] : Seeds()) {
+      const auto folder = std::filesystem::path(arguments[0]) / reader;
+      std::filesystem::create_directories(folder);
+      tools::WriteOutput(folder / "seed", seed);
+    }
+  });
+}

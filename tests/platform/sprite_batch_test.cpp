@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+
+#include "platform/gl/draw_list.h"
+#include "tests/support/headless_game.h"
+
+namespace platform {
+namespace {
+
+using ::testing::ElementsAre;
+using namespace test_support;
+
+class SpriteBatchTest : public ::testing::Test, protected HeadlessGame {
+ protected:
+  /// The colour doubles as the sprite's name.
+  void Draw(Color name, float depth) { batch.Draw(texture, {}, {}, {0, 0, depth}, name); }
+  std::vector<Color> Order(const std::function<void()>& draw) {
+    std::vector<Color> names;
+    for (const auto& sprite : Record(draw)) names.push_back(sprite.color);
+    return names;
+  }
+
+  SpriteBatch batch{*device};
+  Texture texture = ToTexture(SolidImage(4, 2, kWhite));
+};
+
+TEST_F(SpriteBatchTest, SortsByTransformedDepthStablyAndNeverAcrossAFlush) {
+  const auto draw = [this](std::uint32_t flags) {
+    batch.Begin(flags);
+    batch.SetTransform({});
+    Draw(1, 0.25f);
+    Draw(2, 0.5f);
+    Draw(3, 0.25f);
+    batch.SetTransform(MatrixTranslation(0, 0, 0.5f));
+    Draw(4, 0.25f);
+    batch.Flush();
+    Draw(5, 0.5f);
+    batch.End();
+  };
+  EXPECT_THAT(Order([&] { draw(kSpriteBlendAndSort); }), ElementsAre(4, 2, 1, 3, 5));
+  EXPECT_THAT(Order([&] { draw(kSpriteAlphaBlend); }), ElementsAre(1, 2, 3, 4, 5));
+}
+
+TEST_F(SpriteBatchTest, StateSetInsideABatchStaysInsideIt) {
+  const auto sprites = Record([this] {
+    batch.Begin(kSpriteBlendAndSort);
+    device->SetBlend(kAdditiveBlend);
+    device->SetMinFilter(Filter::Point);
+    Draw(1, 0);
+    batch.End();
+    batch.Begin(kSpriteBlendAndSort);
+    Draw(2, 0);
+    batch.End();
+  });
+  ASSERT_EQ(sprites.size(), 2u);
+  EXPECT_EQ(sprites[0].state.blend, kAdditiveBlend);
+  EXPECT_EQ(sprites[0].state.sampler.minification, Filter::Point);
+  EXPECT_EQ(sprites[1].state.blend, kAlphaBlend);
+  EXPECT_EQ(sprites[1].state.sampler.minification, Filter::Linear);
+}
+
+TEST_F(SpriteBatchTest, IgnoresAnEmptyTextureAndDrawsOutsideABatch) {
+  EXPECT_THAT(Order([this] {
+                Draw(1, 0);
+                batch.Begin(kSpriteBlendAndSort);
+                EXPECT_EQ(batch.Draw(nullptr, {}, {}, {}, 2), E_FAIL);
+                Draw(3, 0);
+                batch.End();
+              }),
+              ElementsAre(3));
+}
+
+TEST_F(SpriteBatchTest, NeighboursOfOneTextureAndStateShareADrawCall) {
+  const Sprite same[] = {{texture}};
+  const Sprite other[] = {{ToTexture(SolidImage(1, 1, kWhite))}};
+  DrawList list;
+  list.Add(same, {kAlphaBlend});
+  list.Add(same, {kAlphaBlend});
+  list.Add(same, {kAdditiveBlend});
+  list.Add(other, {kAdditiveBlend});
+  std::vector<int> quads;
+  for (const auto& call : list.Calls()) quads.push_back(call.vertexCount / 6);
+  EXPECT_THAT(quads, ElementsAre(2, 1, 1));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/game_manager.h"
+#include "engine/sound_manager.h"
+#include "platform/testing/debug_capture.h"
+#include "platform/testing/fake_system.h"
+#include "platform/testing/scripted_message_boxes.h"
+#include "tests/support/fixtures.h"
+
+namespace test_support {
+
+using ModePtr = std::shared_ptr<ostrel_game::GameModeBase>;
+using DrawnSprites = std::vector<platform::testing::DrawnSprite>;
+
+/// A mode that does what a test tells it to; by default it stays and draws nothing.
+struct TestMode : ostrel_game::GameModeBase {
+  ~TestMode() override {
+    if (onDestroy) onDestroy();
+  }
+  ModePtr Update() override {
+    ++updates;
+    return onUpdate ? onUpdate() : shared_from_this();
+  }
+  void Draw(platform::SpriteBatch& sprite, platform::Font& font) override {
+    ++draws;
+    if (onDraw) onDraw(sprite, font);
+  }
+
+  std::function<ModePtr()> onUpdate;
+  std::function<void(platform::SpriteBatch&, platform::Font&)> onDraw;
+  std::function<void()> onDestroy;
+  int updates = 0;
+  int draws = 0;
+};
+
+struct TestContent : ostrel_game::GameContent {
+  ModePtr CreateFirstMode(platform::GraphicsDevice&) override { return firstMode; }
+  HResult LoadResources(ostrel_game::GameModeBase&) override { return onLoad ? onLoad() : S_OK; }
+  void SaveProgress() override { ++saves; }
+
+  std::shared_ptr<TestMode> firstMode = std::make_shared<TestMode>();
+  std::function<HResult()> onLoad;
+  int saves = 0;
+};
+
+/// A fake machine with the game's real packs, in a scratch directory that holds a key
+/// configuration, and with the shell's globals as at the start of a run.
+struct HeadlessMachine {
+  HeadlessMachine();
+
+  ScratchDirectory directory;
+  platform::testing::DebugCapture debug;
+  platform::testing::ScriptedMessageBoxes boxes;
+  platform::testing::FakeSystem system;
+};
+
+/// The same with a device, and with pictures and sounds ready to load.
+struct HeadlessGame : HeadlessMachine {
+  HeadlessGame();
+  ~HeadlessGame();
+
+  /// Builds and initialises `manager`, which also sets `MainSprite` and `MainDevice`.
+  HResult Start(ostrel_game::GameContent& with);
+  HResult Start() { return Start(content); }
+  /// Runs `draw` as one frame and returns what it drew.
+  DrawnSprites Record(const std::function<void()>& draw);
+
+  platform::testing::FakeWindow window;
+  std::shared_ptr<platform::GraphicsDevice> device;
+  TestContent content;
+  std::optional<ostrel_game::GameManager> manager;
+};
+
+int PlayingVoices(const platform::Sound& sound);
+int PlayingVoices(const ostrel_game::SoundHandle& sound);
+
+}  // namespace test_support
