@@ -14,6 +14,8 @@ add_compile_options(-ffp-contract=off)
 if(NOT KESTAVAR_FLAVOUR STREQUAL "game")
   add_compile_options(-O1 -g1 -fno-omit-frame-pointer
                       -fsanitize=address,undefined -fno-sanitize-recover=all)
+  # The instrumentation makes GCC see uninitialised values inside Boost that are not there.
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   add_compile_definitions(_GLIBCXX_ASSERTIONS)
   add_link_options(-fsanitize=address,undefined)
 endif()

@@ -21,17 +21,20 @@ struct FontFile {
 };
 
 std::optional<FontFile> FindFontFile(const std::string& family) {
+  // Our own, since the library never frees its default one.
+  static const std::unique_ptr<FcConfig, decltype(&FcConfigDestroy)> config(
+      FcInitLoadConfigAndFonts(), FcConfigDestroy);
   using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
   // The language makes any Japanese font win over a Latin one when the family is not installed.
   const std::string name = family + ":lang=ja";
   const Pattern wanted(FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())),
                        FcPatternDestroy);
   if (!wanted) return std::nullopt;
-  FcConfigSubstitute(nullptr, wanted.get(), FcMatchPattern);
+  FcConfigSubstitute(config.get(), wanted.get(), FcMatchPattern);
   FcDefaultSubstitute(wanted.get());
 
   FcResult result = FcResultNoMatch;
-  const Pattern match(FcFontMatch(nullptr, wanted.get(), &result), FcPatternDestroy);
+  const Pattern match(FcFontMatch(config.get(), wanted.get(), &result), FcPatternDestroy);
   FcChar8* path = nullptr;
   if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) {
     return std::nullopt;
