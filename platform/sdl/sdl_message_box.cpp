@@ -6,6 +6,7 @@
 #include <span>
 
 #include "platform/debug_output.h"
+#include "platform/sdl/quit_signal.h"
 #include "platform/sdl/sdl_window.h"
 
 namespace platform {
@@ -37,6 +38,7 @@ MessageAnswer ShowSdlMessageBox(const Message& message) {
                                static_cast<int>(buttons.size()),
                                buttons.data(),
                                nullptr};
+  const DismissDialogOnQuitSignal dismissal;
   int pressed = -1;
   if (SDL_ShowMessageBox(&box, &pressed) != 0) DebugOutput(message.text + "\n");
   if (pressed == kYes) return MessageAnswer::Yes;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/gl/gl_renderer.h"
+#include "platform/sdl/quit_signal.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_error.h"
 #include "platform/sdl/sdl_input.h"
@@ -18,8 +19,7 @@ class SdlLibrary {
  public:
   SdlLibrary() {
     PrepareLocaleForMessageBoxes();
-    // Closing the window must only ask; SDL_QUIT then means a signal and nothing else.
-    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+    CatchQuitSignals();
     // Otherwise a stick pushed while the window is unfocused reads as centred until it moves again.
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) ReportSdlError("ゲームパッド");
@@ -87,9 +87,9 @@ class SdlSystem final : public System {
   void StartAudio(std::shared_ptr<Mixer> mixer) override { audio_.emplace(std::move(mixer)); }
 
   std::optional<Event> PollEvent() override {
+    if (TakeQuitSignal()) return Event::QuitSignal;
     SDL_Event event;
     if (!SDL_PollEvent(&event)) return std::nullopt;
-    if (event.type == SDL_QUIT) return Event::QuitSignal;
     if (event.type == SDL_WINDOWEVENT) return Translate(event.window);
     if (event.type == SDL_KEYDOWN || event.type == SDL_KEYUP) input_.OnKey(event.key);
     return Event::Other;

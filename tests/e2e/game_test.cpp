@@ -86,6 +86,16 @@ TEST(Game, RunsInAWindowWithSoundAndASignalKeepsTheProgress) {
   EXPECT_EQ(FileContents("save.dat"), progress);
 }
 
+TEST(Game, ASignalDoesNotWaitForMessageBoxesToBeAnswered) {
+  const Desktop desktop({1280, 720});
+  WriteFile("keyConfig.ini", "; a box for each of the missing keys\n");
+  Process game({KESTAVAR_GAME}, "game.out");
+  ASSERT_TRUE(desktop.WaitForWindow(""));
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(FileContents("save.dat"), ostrel_game::EncodeSave({}));
+}
+
 TEST(Game, DamagedDataStopsTheStartWithAMessage) {
   const Desktop desktop({1280, 720});
   ostrel_game::CreateDefaultKeyConfig();
