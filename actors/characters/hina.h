@@ -1,0 +1,18 @@
+#pragma once
+
+#include "actors/characters/sheet_character.h"
+
+namespace ostrel_game {
+
+/// The zashiki-warashi. Her special attack leaves a healing snack beside her; her stock of them
+/// lasts the whole stage.
+class Hina final : public PlacingCharacter {
+ public:
+  Hina(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
+       EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects);
+
+ protected:
+  void Place() override;
+};
+
+}  // namespace ostrel_game

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include "actors/characters/sheet_character.h"
+
+namespace ostrel_game {
+
+/// The kappa. His special attack dashes forward and cuts every enemy along the path.
+class Kappa final : public SheetCharacter {
+ public:
+  Kappa(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
+        EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects);
+  ~Kappa() override;
+
+  /// Grows with the difficulty; worked out at every hit.
+  static int GetMortalAttackPower();
+
+  void DrawFrontEffect(const platform::Matrix& view) const override;
+
+  /// Finds what the cut reaches: every fixture but Kappa's own whose shape overlaps the box.
+  class AttackQueryCallBack final : public b2QueryCallback {
+   public:
+    AttackQueryCallBack(const b2PolygonShape& box, const b2Transform& transform,
+                        const Kappa& attacker)
+        : box_(box), transform_(transform), attacker_(attacker) {}
+
+    bool ReportFixture(b2Fixture* fixture) override;
+
+   private:
+    const b2PolygonShape& box_;
+    const b2Transform& transform_;
+    const Kappa& attacker_;
+  };
+
+ protected:
+  HResult InitCharacter() override;
+  HResult LoadCharacterResources() override;
+  void StartMortalAttack() override;
+  bool UpdateMortalAttack() override;
+  void CancelMortalAttack() override;
+
+ private:
+  /// Frames that he stands before the dash, and after the cut.
+  static std::int32_t BeforeStop();
+  static std::int32_t AfterStop();
+
+  void StartDash();
+  void Cut();
+  /// Gives the body back the filter and the stillness that the dash took away.
+  void EndDash();
+  void HoldAt(const b2Vec2& position);
+
+  /// In metres, as the body reports them.
+  b2Vec2 attackStart_{0, 0};
+  b2Vec2 attackEnd_{0, 0};
+  float attackAngle_ = 0;
+  bool slashActive_ = false;
+  TextureHandle slash_;
+  SoundHandle attackSound1_;
+  SoundHandle attackSound2_;
+};
+
+}  // namespace ostrel_game
