@@ -3,16 +3,19 @@
 #include <memory>
 
 #include "app/game_mode_base.h"
+#include "app/stage_exits.h"
 
 namespace ostrel_game {
 
 /// What the shell needs from the layers above it, which it cannot name itself.
-class GameContent {
+class GameContent : public StageExits {
  public:
-  virtual ~GameContent() = default;
-
   virtual std::shared_ptr<GameModeBase> CreateFirstMode(platform::GraphicsDevice& device) = 0;
-  /// Loads, behind the loading screen, what the first mode and the whole run need.
+  /// The weapon catalogue's pictures, loaded behind the first loading screen for the whole run.
+  virtual HResult LoadWeaponTextures() = 0;
+  /// Also called when the start failed before `LoadWeaponTextures`.
+  virtual void ReleaseWeaponTextures() = 0;
+  /// Loads, behind the loading screen, what the first mode needs.
   virtual HResult LoadResources(GameModeBase& firstMode) = 0;
   /// Called once, when the player closes the window.
   virtual void SaveProgress() = 0;

@@ -15,6 +15,7 @@ GameManager::GameManager(platform::GraphicsDevice& device, platform::Window& win
   MainWindow = &window;
   MainDevice = &device;
   MainSprite = &sprite_;
+  MainStageExits = &content_;
   LoadKeyConfig(MainWindow);
   current_ = content_.CreateFirstMode(device);
 }
@@ -27,7 +28,8 @@ HResult GameManager::Init() {
   MainDevice->SetMaxAnisotropy(8);
 
   StartLoadingScreen();
-  const HResult loaded = content_.LoadResources(*current_);
+  const HResult loaded =
+      Failed(content_.LoadWeaponTextures()) ? E_FAIL : content_.LoadResources(*current_);
   StopLoadingScreen();
   if (Failed(loaded)) return E_FAIL;
   OpenDoors();
@@ -55,7 +57,9 @@ void GameManager::Release() {
   MainWindow = nullptr;
   LoadingScreenTextures.Release();
   current_.reset();
+  content_.ReleaseWeaponTextures();
   ReleaseDoorSounds();
+  MainStageExits = nullptr;
   MainSprite = nullptr;
   MainDevice = nullptr;
 }

@@ -4,12 +4,22 @@
 
 namespace ostrel_game {
 
-/// The game itself, as the shell sees it.
+/// The game itself, as the shell and the stages see it.
 class KestavarContent final : public GameContent {
  public:
   std::shared_ptr<GameModeBase> CreateFirstMode(platform::GraphicsDevice& device) override;
+  HResult LoadWeaponTextures() override;
+  void ReleaseWeaponTextures() override;
   HResult LoadResources(GameModeBase& firstMode) override;
   void SaveProgress() override;
+
+  std::shared_ptr<GameModeBase> BuildTitle(platform::GraphicsDevice& device) override;
+  std::shared_ptr<GameModeBase> BuildMainMenu(platform::GraphicsDevice& device,
+                                              bool twoPlayers) override;
+  std::shared_ptr<GameModeBase> BuildResult(platform::GraphicsDevice& device, bool twoPlayers,
+                                            const StageResult& result) override;
+  std::shared_ptr<GameModeBase> BuildEnding(platform::GraphicsDevice& device, bool twoPlayers,
+                                            const StageResult& result) override;
 };
 
 }  // namespace ostrel_game

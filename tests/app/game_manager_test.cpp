@@ -6,6 +6,7 @@
 #include "app/globals.h"
 #include "app/loading_screen.h"
 #include "app/mode_switch.h"
+#include "app/stage_exits.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/wait_until.h"
 
@@ -52,6 +53,26 @@ TEST_F(GameManagerTest, FailsToStartWithoutItsOwnOrTheContentsResources) {
   content.onLoad = {};
   UsePack({});
   EXPECT_EQ(Start(), E_FAIL);
+}
+
+TEST_F(GameManagerTest, HoldsTheWeaponPicturesAndTheExitsForTheWholeRun) {
+  content.onLoadWeapons = [] { return LoadingScreenActive ? S_OK : E_FAIL; };
+  content.firstMode->onDestroy = [this] { content.steps.push_back("first mode goes"); };
+  ASSERT_EQ(Start(), S_OK);
+  EXPECT_EQ(MainStageExits, &content);
+  content.firstMode = nullptr;
+  manager.reset();
+  EXPECT_THAT(content.steps,
+              ElementsAre("load weapons", "load first mode", "first mode goes", "release weapons"));
+  EXPECT_EQ(MainStageExits, nullptr);
+}
+
+TEST_F(GameManagerTest, WeaponPicturesThatCannotLoadStopTheStart) {
+  content.onLoadWeapons = [] { return E_FAIL; };
+  EXPECT_EQ(Start(), E_FAIL);
+  EXPECT_THAT(content.steps, ElementsAre("load weapons"));
+  EXPECT_FALSE(LoadingScreenActive);
+  EXPECT_TRUE(DoorTransition.closed);
 }
 
 TEST_F(GameManagerTest, TheOldModeGoesOnlyAfterTheNewOneIsReady) {

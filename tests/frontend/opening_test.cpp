@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "app/door_transition.h"
+#include "app/mode_switch.h"
+#include "app/stage_exits.h"
 #include "engine/texture_manager.h"
 #include "frontend/kestavar_content.h"
 #include "tests/support/headless_game.h"
@@ -45,6 +47,19 @@ TEST_F(OpeningTest, ATitleThatCannotLoadEndsTheGameWithAMessage) {
   RunFrames(130);
   EXPECT_FALSE(manager->Update());
   EXPECT_THAT(boxes.Texts(), ::testing::ElementsAre("初期化に失敗しました。"));
+}
+
+TEST_F(OpeningTest, AStageCanLeaveForTheTitleThroughTheExits) {
+  ASSERT_EQ(Start(kestavar), S_OK);
+  RunFrames(11);
+  CloseDoors();
+  RunFrames(11);
+  auto title = HandOver([this] { return MainStageExits->BuildTitle(*device); });
+  ASSERT_NE(title, nullptr);
+  EXPECT_FALSE(DoorTransition.closed) << "the title opens the doors";
+  title = nullptr;
+  UsePack({});
+  EXPECT_EQ(MainStageExits->BuildTitle(*device), nullptr);
 }
 
 }  // namespace

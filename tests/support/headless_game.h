@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/game_manager.h"
@@ -40,11 +41,38 @@ struct TestMode : ostrel_game::GameModeBase {
 
 struct TestContent : ostrel_game::GameContent {
   ModePtr CreateFirstMode(platform::GraphicsDevice&) override { return firstMode; }
-  HResult LoadResources(ostrel_game::GameModeBase&) override { return onLoad ? onLoad() : S_OK; }
+  HResult LoadWeaponTextures() override {
+    steps.push_back("load weapons");
+    return onLoadWeapons ? onLoadWeapons() : S_OK;
+  }
+  void ReleaseWeaponTextures() override { steps.push_back("release weapons"); }
+  HResult LoadResources(ostrel_game::GameModeBase&) override {
+    steps.push_back("load first mode");
+    return onLoad ? onLoad() : S_OK;
+  }
   void SaveProgress() override { ++saves; }
 
+  // Each exit gives `exit`, and remembers what it was asked.
+  ModePtr BuildTitle(platform::GraphicsDevice&) override { return Exit("title"); }
+  ModePtr BuildMainMenu(platform::GraphicsDevice&, bool twoPlayers) override {
+    return Exit(twoPlayers ? "main menu for two" : "main menu for one");
+  }
+  ModePtr BuildResult(platform::GraphicsDevice&, bool, const ostrel_game::StageResult&) override {
+    return Exit("result");
+  }
+  ModePtr BuildEnding(platform::GraphicsDevice&, bool, const ostrel_game::StageResult&) override {
+    return Exit("ending");
+  }
+  ModePtr Exit(const std::string& name) {
+    steps.push_back(name);
+    return exit;
+  }
+
   std::shared_ptr<TestMode> firstMode = std::make_shared<TestMode>();
+  std::function<HResult()> onLoadWeapons;
   std::function<HResult()> onLoad;
+  ModePtr exit = std::make_shared<TestMode>();
+  std::vector<std::string> steps;
   int saves = 0;
 };
 
