@@ -4,7 +4,6 @@
 #include "app/mode_switch.h"
 #include "app/stage_exits.h"
 #include "engine/texture_manager.h"
-#include "frontend/kestavar_content.h"
 #include "tests/support/headless_game.h"
 
 namespace ostrel_game {
@@ -23,8 +22,6 @@ class OpeningTest : public ::testing::Test, protected HeadlessGame {
     return std::ranges::any_of(Record([this] { manager->Draw(); }),
                                [&](const auto& sprite) { return sprite.texture == picture.Get(); });
   }
-
-  KestavarContent kestavar;
 };
 
 TEST_F(OpeningTest, ShowsThePictureFor120FramesAndThenTheTitle) {

@@ -8,6 +8,7 @@
 
 #include "app/game_manager.h"
 #include "engine/sound_manager.h"
+#include "frontend/kestavar_content.h"
 #include "platform/testing/debug_capture.h"
 #include "platform/testing/fake_system.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -101,6 +102,8 @@ struct HeadlessGame : HeadlessMachine {
   platform::testing::FakeWindow window;
   std::shared_ptr<platform::GraphicsDevice> device;
   TestContent content;
+  /// The game's own content. Declared before `manager`, which calls it until it goes.
+  ostrel_game::KestavarContent kestavar;
   std::optional<ostrel_game::GameManager> manager;
 };
 
