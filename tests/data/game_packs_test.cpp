@@ -67,6 +67,8 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"effect_bullethit1", {1, {64, 64}, Fill::Light}},
       {"effect_break1", {1, {128, 128}, Fill::Light}},
       {"step_effect", {15, {128, 128}, Fill::Light}},
+      {"SelectDifficultyWindow", {1, {480, 480}, Fill::Cutout}},
+      {"arrow", {1, {84, 125}, Fill::Cutout}},
   };
   for (const auto& [name, layout] : layouts) {
     SCOPED_TRACE(name);
