@@ -1,0 +1,27 @@
+#include "actors/bullets/bullet_manager.h"
+
+#include "platform/debug_output.h"
+
+namespace ostrel_game {
+
+void BulletManager::Add(std::shared_ptr<BulletBase> bullet, const platform::Vec2& position,
+                        float angle) {
+  if (!bullet) {
+    platform::DebugOutput("空の弾は追加できません。\n");
+    return;
+  }
+  bullet->Start(position, angle, *world_, *effects_);
+  bullets_.push_back(std::move(bullet));
+}
+
+void BulletManager::Update() {
+  for (auto bullet = bullets_.begin(); bullet != bullets_.end();) {
+    bullet = (*bullet)->Update() ? std::next(bullet) : bullets_.erase(bullet);
+  }
+}
+
+void BulletManager::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
+  for (const std::shared_ptr<BulletBase>& bullet : bullets_) bullet->Draw(sprite, view);
+}
+
+}  // namespace ostrel_game

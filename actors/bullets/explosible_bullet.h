@@ -1,0 +1,47 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <cstdint>
+
+#include "actors/bullets/bullet_base.h"
+#include "engine/sound_manager.h"
+
+namespace ostrel_game {
+
+/// What an explosive bullet hands on to its blast.
+struct ExplosionSpec {
+  /// Dealt in full to everything the circle reaches: there is no fall-off.
+  std::int32_t damage = 0;
+  /// Pixels.
+  float range = 0;
+  /// The push, in the units of a walking impulse.
+  float power = 0;
+  /// The size of the fireball picture.
+  float effectScale = 0;
+};
+
+/// The blast of a rocket, a missile or a mine. It reaches every object in its circle, whoever it
+/// belongs to: the shooter and the other player too.
+class ExplosibleBullet : public virtual BulletBase {
+ protected:
+  explicit ExplosibleBullet(const ExplosionSpec& spec) : BulletBase(0), spec_(spec) {}
+
+  /// Hurts and pushes away every object whose shape overlaps the circle around `centre`
+  /// (metres). Never inside the physics step.
+  void Explode(const b2Vec2& centre);
+  /// Explodes at the body's position, leaves a fireball there and plays `sound`.
+  void BlowUp(const b2Body& body, const SoundHandle& sound);
+
+  const ExplosionSpec& Spec() const { return spec_; }
+
+  /// Set by the leaf class when it makes its body.
+  box2d::Box2DManager* world_ = nullptr;
+
+ private:
+  class ExplosionQueryCallBack;
+
+  ExplosionSpec spec_;
+};
+
+}  // namespace ostrel_game
