@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/characters/character_base.h"
 #include "app/globals.h"
 
 namespace ostrel_game {
@@ -88,6 +89,10 @@ float WeaponBase::ReloadProgress() const {
   if (reloadTime_ <= 0) return 1;
   return std::clamp(static_cast<float>(counter_) / static_cast<float>(reloadTime_), 0.0f, 1.0f);
 }
+
+std::weak_ptr<box2d::Body> WeaponBase::OwnerBody() const { return owner_->GetBody(); }
+
+std::weak_ptr<EnemyBase> WeaponBase::OwnerTarget() const { return owner_->LockOnTarget(); }
 
 void WeaponBase::Draw(platform::SpriteBatch& sprite, const platform::Matrix& weaponMatrix,
                       const platform::Matrix& view) const {
