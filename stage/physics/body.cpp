@@ -2,8 +2,22 @@
 
 #include <cmath>
 
+#include "stage/physics/box2d_manager.h"
+
 namespace ostrel_game::box2d {
 namespace {
+
+/// Owns a body whose handle went during the step, so that its last contacts reach no one.
+class NoOwner final : public ObjectOnBox2D {
+ public:
+  void BeginContact(ObjectOnBox2D&, const ContactInfo&) override {}
+  void PostSolve(ObjectOnBox2D&, const ContactInfo&) override {}
+};
+
+std::uintptr_t NoOwnerValue() {
+  static NoOwner owner;
+  return reinterpret_cast<std::uintptr_t>(static_cast<ObjectOnBox2D*>(&owner));
+}
 
 b2FixtureDef DefinitionOf(b2Fixture& fixture) {
   b2FixtureDef def;
@@ -20,7 +34,28 @@ b2FixtureDef DefinitionOf(b2Fixture& fixture) {
 }  // namespace
 
 Body::~Body() {
-  if (b2Body* body = Get()) body->GetWorld()->DestroyBody(body);
+  const std::shared_ptr<Box2DManager> manager = manager_.lock();
+  if (!manager || !body_) return;
+  b2World* world = body_->GetWorld();
+  if (!world->IsLocked()) {
+    world->DestroyBody(body_);
+    return;
+  }
+  // Its owner may well go with it, before the step is over.
+  body_->GetUserData().pointer = NoOwnerValue();
+  manager->AfterStep([world, body = body_] { world->DestroyBody(body); });
+}
+
+void Body::Change(const std::function<void(b2Body&)>& change) {
+  const std::shared_ptr<Box2DManager> manager = manager_.lock();
+  if (!manager || !body_) return;
+  if (!manager->World().IsLocked()) {
+    change(*body_);
+    return;
+  }
+  manager->AfterStep([self = weak_from_this(), change] {
+    if (const std::shared_ptr<Body> body = self.lock()) body->Change(change);
+  });
 }
 
 void Body::SetVelocityByAngle(float speed, float angle) {
@@ -42,7 +77,11 @@ platform::Vec2 Body::GetPositionPixels() const {
 }
 
 void Body::SetAngle(float angle) {
-  if (b2Body* body = Get()) body->SetTransform(body->GetPosition(), angle);
+  Change([angle](b2Body& body) { body.SetTransform(body.GetPosition(), angle); });
+}
+
+void Body::SetPositionPixels(float x, float y) {
+  Change([to = ToMetres(x, y)](b2Body& body) { body.SetTransform(to, body.GetAngle()); });
 }
 
 void Body::ApplyImpulseByAngle(float power, float angle, float x, float y) {
@@ -51,24 +90,24 @@ void Body::ApplyImpulseByAngle(float power, float angle, float x, float y) {
 }
 
 void Body::SetMass(float mass) {
-  b2Body* body = Get();
-  if (!body) return;
-  b2MassData data;
-  body->GetMassData(&data);
-  data.mass = mass;
-  body->SetMassData(&data);
+  Change([mass](b2Body& body) {
+    b2MassData data;
+    body.GetMassData(&data);
+    data.mass = mass;
+    body.SetMassData(&data);
+  });
 }
 
 void Body::SetFilter(FilterWord filter, std::int16_t group) {
-  b2Body* body = Get();
-  if (!body) return;
-  // New fixtures go to the front of the list, so this walk meets only the old ones.
-  for (b2Fixture* fixture = body->GetFixtureList(); fixture;) {
-    b2FixtureDef def = DefinitionOf(*fixture);
-    def.filter = ToFilter(filter, group);
-    body->CreateFixture(&def);
-    body->DestroyFixture(std::exchange(fixture, fixture->GetNext()));
-  }
+  Change([filter = ToFilter(filter, group)](b2Body& body) {
+    // New fixtures go to the front of the list, so this walk meets only the old ones.
+    for (b2Fixture* fixture = body.GetFixtureList(); fixture;) {
+      b2FixtureDef def = DefinitionOf(*fixture);
+      def.filter = filter;
+      body.CreateFixture(&def);
+      body.DestroyFixture(std::exchange(fixture, fixture->GetNext()));
+    }
+  });
 }
 
 }  // namespace ostrel_game::box2d

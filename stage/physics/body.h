@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -12,7 +13,12 @@ class Box2DManager;
 
 /// Owns one physics body, made by a `Box2DManager`. It may outlive the manager; its operations
 /// then do nothing. Lengths are pixels, speeds pixels a second, angles radians.
-class Body {
+///
+/// Inside the physics step (in a contact handler) the world is locked: destroying the handle, and
+/// the operations that say so, then take effect at the end of the step. Until then the body keeps
+/// its old place, filter and mass, and a body whose handle is gone reports no more contacts. Change
+/// a body through these operations, never through `Get()`.
+class Body : public std::enable_shared_from_this<Body> {
  public:
   Body(std::weak_ptr<Box2DManager> manager, b2Body* body)
       : manager_(std::move(manager)), body_(body) {}
@@ -27,15 +33,23 @@ class Body {
   void SetVelocityPixels(float vx, float vy);
   platform::Vec2 GetVelocityPixels() const;
   platform::Vec2 GetPositionPixels() const;
+  /// At the end of the step when inside it.
   void SetAngle(float angle);
+  /// Keeps the angle. At the end of the step when inside it.
+  void SetPositionPixels(float x, float y);
   /// At the world point (x, y); wakes the body.
   void ApplyImpulseByAngle(float power, float angle, float x, float y);
-  /// In kilograms, until the next `SetFilter` brings back the mass of the fixtures.
+  /// In kilograms, until the next `SetFilter` brings back the mass of the fixtures. At the end of
+  /// the step when inside it.
   void SetMass(float mass);
-  /// Rebuilds the fixtures, so pairs that still overlap begin their contact anew.
+  /// Rebuilds the fixtures, so pairs that still overlap begin their contact anew. At the end of the
+  /// step when inside it.
   void SetFilter(FilterWord filter, std::int16_t group);
 
  private:
+  /// Runs `change` on the body now, or at the end of the step while the world is locked.
+  void Change(const std::function<void(b2Body&)>& change);
+
   std::weak_ptr<Box2DManager> manager_;
   b2Body* body_;
 };

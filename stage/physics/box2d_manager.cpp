@@ -1,6 +1,7 @@
 #include "stage/physics/box2d_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/debug_output.h"
 
@@ -76,6 +77,15 @@ void Box2DManager::Step() {
   listener_.StartStep();
   world_.Step(kStepSeconds, kVelocityIterations, kPositionIterations);
   world_.ClearForces();
+  for (const auto& change : std::exchange(afterStep_, {})) change();
+}
+
+void Box2DManager::AfterStep(std::function<void()> change) {
+  if (world_.IsLocked()) {
+    afterStep_.push_back(std::move(change));
+  } else {
+    change();
+  }
 }
 
 std::shared_ptr<Body> Box2DManager::CreateDynamicBoxBody(ObjectOnBox2D& owner, float x, float y,

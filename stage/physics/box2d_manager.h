@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +29,8 @@ class Box2DManager : public std::enable_shared_from_this<Box2DManager> {
   void Step();
   /// For queries, in metres.
   const b2World& World() const { return world_; }
+  /// Runs `change` now, or, inside the step, once the step is over: the world is locked until then.
+  void AfterStep(std::function<void()> change);
 
   // Positions and sizes are pixels. The owner must outlive the body. Inside a contact handler no
   // body can be made: the handle then stays empty.
@@ -66,6 +69,7 @@ class Box2DManager : public std::enable_shared_from_this<Box2DManager> {
 
   ContactListener listener_;
   b2World world_;
+  std::vector<std::function<void()>> afterStep_;
 };
 
 }  // namespace ostrel_game::box2d

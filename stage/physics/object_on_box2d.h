@@ -45,8 +45,10 @@ struct ContactInfo {
 /// `BeginContact` and `PostSolve` by calling, on the other object, the handler named after its own
 /// kind, passing itself and the info unchanged.
 ///
-/// Handlers run inside the physics step. They may change numbers and flags, play sounds and add
-/// effects, but must never create, destroy, move or refilter a body.
+/// Handlers run inside the physics step. They change numbers and flags, play sounds and add
+/// effects. No body can be made there; a body dropped, moved, turned, refiltered or given a new
+/// mass there changes at the end of the step (see `Body`). Since the receiver of a typed handler
+/// may drop its sender, `BeginContact` and `PostSolve` return right after sending it.
 class ObjectOnBox2D {
  public:
   /// Once, when two fixtures start touching.

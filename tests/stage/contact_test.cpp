@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -187,6 +188,63 @@ TEST_F(ContactTest, MakingABodyInsideAHandlerGivesAnEmptyHandleInsteadOfAborting
   ASSERT_TRUE(dropped);
   EXPECT_EQ(dropped->body->Get(), nullptr);
   EXPECT_NE(debug.Take(), "");
+}
+
+TEST_F(ContactTest, AHandlerMayChangeOrDropABodyAndTheChangeComesAtTheEndOfTheStep) {
+  struct Case {
+    std::string name;
+    std::function<void(std::shared_ptr<Body>&)> change;
+    std::function<bool(const b2Body&)> changed;
+  };
+  const Case cases[] = {
+      {"turn", [](auto& body) { body->SetAngle(1); },
+       [](const b2Body& body) { return body.GetAngle() == 1; }},
+      {"move", [](auto& body) { body->SetPositionPixels(500, -500); },
+       [](const b2Body& body) { return ToPixels(body.GetPosition()).x > 490; }},
+      {"refilter", [](auto& body) { body->SetFilter(Filter::DashingCharacter, 0); },
+       [](const b2Body& body) { return body.GetFixtureList()->GetFilterData().maskBits == 0xB0; }},
+      {"new mass", [](auto& body) { body->SetMass(7); },
+       [](const b2Body& body) { return body.GetMass() == 7; }},
+      {"drop", [](auto& body) { body.reset(); }, nullptr},
+      {"turn and drop", [](auto& body) { body->SetAngle(1), body.reset(); }, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (const Probe::Event event : {Begin, PostSolve}) {
+      SCOPED_TRACE(c.name + (event == Begin ? " on beginning" : " when solved"));
+      const auto character = Spawn(kCharacter, 0, 0);
+      const auto enemy = Spawn(kEnemy, 39, 0);
+      std::shared_ptr<Body> body = character->body;
+      const b2Body* before = body->Get();
+      character->onCall = [&] {
+        if (character->calls.back().event != event || character->calls.size() > 2) return;
+        ASSERT_TRUE(world->World().IsLocked());
+        character->body = nullptr;
+        c.change(body);
+      };
+      Step();
+      if (c.changed) {
+        ASSERT_TRUE(body);
+        EXPECT_TRUE(c.changed(*body->Get()));
+        EXPECT_EQ(world->World().GetBodyCount(), 2);
+      } else {
+        EXPECT_EQ(world->World().GetBodyCount(), 1);
+        EXPECT_NE(world->World().GetBodyList(), before);
+      }
+    }
+  }
+}
+
+TEST_F(ContactTest, AnObjectThatGoesWithItsBodyInAHandlerHearsNothingMoreInThatStep) {
+  auto character = Spawn(kCharacter, 0, 0);
+  const auto left = Spawn(kEnemy, -39, 0);
+  const auto right = Spawn(kEnemy, 39, 0);
+  for (Probe* enemy : {left.get(), right.get()}) enemy->onCall = [&] { character.reset(); };
+  Step();
+  EXPECT_EQ(character, nullptr);
+  EXPECT_EQ(left->calls.size() + right->calls.size(), 1u);
+  EXPECT_EQ(world->World().GetBodyCount(), 2);
+  Step();
+  EXPECT_EQ(left->calls.size() + right->calls.size(), 1u);
 }
 
 }  // namespace

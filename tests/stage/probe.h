@@ -40,11 +40,15 @@ class Probe final : public ObjectOnBox2D {
   X(HPRecoverItem, HPRecoverItem) \
   X(WeaponItem, WeaponItem)       \
   PROBE_SOLID_KINDS(X)
-#define PROBE_SEND_BEGIN(Kind, Class) \
-  if (kind_ == ContactKind::Kind)     \
-    other.BeginContactWith##Kind(reinterpret_cast<Class&>(*this), info);
-#define PROBE_SEND_SOLVE(Kind, Class) \
-  if (kind_ == ContactKind::Kind) other.PostSolveWith##Kind(reinterpret_cast<Class&>(*this), info);
+// The receiver may destroy the sender, so the sender returns at once.
+#define PROBE_SEND_BEGIN(Kind, Class)                                           \
+  if (kind_ == ContactKind::Kind) {                                             \
+    return other.BeginContactWith##Kind(reinterpret_cast<Class&>(*this), info); \
+  }
+#define PROBE_SEND_SOLVE(Kind, Class)                                        \
+  if (kind_ == ContactKind::Kind) {                                          \
+    return other.PostSolveWith##Kind(reinterpret_cast<Class&>(*this), info); \
+  }
 #define PROBE_NOTE_BEGIN(Kind, Class)                                            \
   void BeginContactWith##Kind(Class& sender, const ContactInfo& info) override { \
     Note({Event::Begin, ContactKind::Kind, &sender, info});                      \
