@@ -12,6 +12,9 @@ namespace ostrel_game {
 /// Scenario s is stage s + 1.
 inline constexpr std::int32_t kScenarioCount = 6;
 
+/// Far above what HP-up items can reach in play, and far enough below 2^31 for them to add to.
+inline constexpr std::int32_t kSavedMaxHitPointLimit = 1'000'000;
+
 namespace UserData {
 
 /// The players' progress. A new one is the progress of somebody who has never played.

@@ -1,7 +1,9 @@
 #include "frontend/save/save_codec.h"
 
+#include <algorithm>
 #include <type_traits>
 
+#include "actors/characters/youryoku_status.h"
 #include "engine/little_endian.h"
 
 namespace ostrel_game {
@@ -106,6 +108,16 @@ void ResetChoicesOutOfRange(OstrelParameters& record) {
   }
 }
 
+/// The stage divides by the maximum of hit points and grows thresholds level by level, so values
+/// that no game writes must not reach it.
+void BoundValues(OstrelParameters& record) {
+  if (record.maxHitPoint < 1) record.maxHitPoint = OstrelParameters{}.maxHitPoint;
+  record.maxHitPoint = std::min(record.maxHitPoint, kSavedMaxHitPointLimit);
+  for (std::int32_t& level : record.characterLevel) {
+    level = std::clamp(level, 0, YouryokuStatus::kLevelLimit);
+  }
+}
+
 }  // namespace
 
 std::string EncodeSave(const OstrelParameters& record) {
@@ -123,6 +135,7 @@ bool DecodeSave(std::string_view file, OstrelParameters& record) {
   Reader reader{archive};
   const bool complete = ReadHeader(archive) && OstrelParameters::serialize(record, reader);
   ResetChoicesOutOfRange(record);
+  BoundValues(record);
   return complete;
 }
 

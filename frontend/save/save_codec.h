@@ -14,7 +14,9 @@ std::string EncodeSave(const UserData::OstrelParameters& record);
 
 /// Reads into `record` in place: what a short array leaves out keeps its value, and a failure
 /// keeps what was read before it. Either way a character or weapon that is out of range is
-/// replaced by that player's default, so both are always safe to use as indices.
+/// replaced by that player's default, so both are always safe to use as indices; a maximum of hit
+/// points below 1 becomes the default and one above `kSavedMaxHitPointLimit` that limit; levels
+/// are held between 0 and `YouryokuStatus::kLevelLimit`.
 bool DecodeSave(std::string_view file, UserData::OstrelParameters& record);
 
 }  // namespace ostrel_game

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+#include "engine/little_endian.h"
 #include "tests/support/fixtures.h"
 
 namespace ostrel_game {
@@ -109,6 +110,40 @@ TEST(SaveCodec, ReadsInPlaceAsFarAsTheFileIsGood) {
   for (std::size_t size = 0; size < kFile.size(); ++size) {
     Record record;
     EXPECT_FALSE(DecodeSave(kFile.substr(0, size), record)) << "cut to " << size;
+  }
+}
+
+TEST(SaveCodec, ValuesThatNoGameWritesAreBoundedAndTheRestIsKept) {
+  struct Case {
+    std::int32_t saved;
+    std::int32_t maxHitPoint;
+    std::int32_t level;
+  };
+  const Case cases[] = {
+      {0, 1000, 0},
+      {-1, 1000, 0},
+      {INT32_MIN, 1000, 0},
+      {1, 1, 1},
+      {99, 99, 99},
+      {100, 100, 99},
+      {1'000'000, 1'000'000, 99},
+      {1'000'001, 1'000'000, 99},
+      {INT32_MAX - 1, 1'000'000, 99},
+      {INT32_MAX, 1'000'000, 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.saved);
+    std::string bytes;
+    varnellibrary::AppendLittleEndian(bytes, c.saved);
+    // Each value stands in the maximum of hit points, Yuko's level and Kappa's experience.
+    const std::string file =
+        Patched(Patched(Patched(Patched(kFile, 41, bytes), 53, bytes), 65, bytes), 98, "\1");
+    Record record;
+    EXPECT_TRUE(DecodeSave(file, record));
+    EXPECT_EQ(record.maxHitPoint, c.maxHitPoint);
+    EXPECT_EQ(record.characterLevel, (std::array<std::int32_t, 3>{0, c.level, 0}));
+    EXPECT_EQ(record.characterExp[0], c.saved) << "it never comes back into play";
+    EXPECT_TRUE(record.scenarioOpen[5]);
   }
 }
 
