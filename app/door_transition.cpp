@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/batch.h"
 #include "app/display_settings.h"
 #include "app/globals.h"
 #include "app/loading_screen.h"
@@ -55,7 +56,7 @@ void UpdateDoorTransition() {
 
 void DrawDoorTransition() {
   if (!DoorTransition.moving && !DoorTransition.closed) return;
-  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
   MainSprite->SetTransform({});
   DrawDoor(0, DoorTransition.offset);
   DrawDoor(kDoorWidth, kDoorWidth - DoorTransition.offset);

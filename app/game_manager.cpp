@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "app/batch.h"
 #include "app/door_transition.h"
 #include "app/globals.h"
 #include "app/loading_screen.h"
@@ -23,9 +24,7 @@ GameManager::GameManager(platform::GraphicsDevice& device, platform::Window& win
 HResult GameManager::Init() {
   if (Failed(LoadingScreenTextures.Load()) || Failed(LoadDoorSounds())) return E_FAIL;
   // Before the loading screen starts: the device is its thread's alone until it stops.
-  MainDevice->SetMagFilter(platform::Filter::Anisotropic);
-  MainDevice->SetMinFilter(platform::Filter::Anisotropic);
-  MainDevice->SetMaxAnisotropy(8);
+  MainDevice->SetSampler(kGameFiltering);
 
   StartLoadingScreen();
   const HResult loaded =

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/batch.h"
 #include "app/globals.h"
 
 namespace ostrel_game {
@@ -19,7 +20,7 @@ float wheelAngle = 0;
 
 void DrawLoadingScreen(platform::SpriteBatch& sprite) {
   const LoadingScreenPictures& pictures = LoadingScreenTextures;
-  sprite.Begin(platform::kSpriteAlphaBlend);
+  BeginBatch(sprite, platform::kSpriteAlphaBlend);
   sprite.SetTransform({});
   sprite.Draw(pictures.background.Get(), {}, {}, {}, kWhite);
   sprite.Draw(pictures.caption.Get(), {}, {}, {870, 615, 0}, kWhite);

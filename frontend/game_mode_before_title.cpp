@@ -1,5 +1,6 @@
 #include "frontend/game_mode_before_title.h"
 
+#include "app/batch.h"
 #include "app/door_transition.h"
 #include "app/mode_switch.h"
 #include "frontend/game_mode_title.h"
@@ -21,7 +22,7 @@ std::shared_ptr<GameModeBase> GameModeBeforeTitle::Update() {
 }
 
 void GameModeBeforeTitle::Draw(platform::SpriteBatch& sprite, platform::Font&) {
-  sprite.Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
   sprite.SetTransform({});
   sprite.Draw(picture_.Get(), {}, {}, {0, 0, 0.5f}, platform::kWhite);
   sprite.End();

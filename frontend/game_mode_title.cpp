@@ -1,5 +1,6 @@
 #include "frontend/game_mode_title.h"
 
+#include "app/batch.h"
 #include "app/door_transition.h"
 
 namespace ostrel_game {
@@ -14,7 +15,7 @@ HResult GameModeTitle::Init() {
 }
 
 void GameModeTitle::Draw(platform::SpriteBatch& sprite, platform::Font&) {
-  sprite.Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(sprite, platform::kSpriteBlendAndSort, kLinearFiltering);
   sprite.SetTransform({});
   sprite.Draw(background_.Get(), {}, {}, {0, 0, 1.0f}, platform::kWhite);
   sprite.Draw(logo_.Get(), {}, {}, {450, 0, 0.8f}, platform::kWhite);

@@ -1,5 +1,6 @@
 #include "actors/effects/effect_base.h"
 
+#include "app/batch.h"
 #include "app/globals.h"
 #include "engine/random.h"
 
@@ -14,7 +15,7 @@ float EffectBase::RandomUpTo(float limit) { return static_cast<float>(RandomUnit
 
 void EffectBase::DrawPicture(const EffectPicture& picture, const Look& look,
                              const platform::Matrix& view) const {
-  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
   MainDevice->SetBlend(look.blend);
   MainSprite->SetTransform(platform::MatrixScaling(look.scale, look.scale, 1) *
                            platform::MatrixRotationZ(look.angle) *

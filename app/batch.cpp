@@ -1,0 +1,14 @@
+#include "app/batch.h"
+
+#include "app/globals.h"
+
+namespace ostrel_game {
+
+HResult BeginBatch(platform::SpriteBatch& sprite, std::uint32_t flags,
+                   const platform::SamplerState& sampler) {
+  if (Failed(sprite.Begin(flags))) return E_FAIL;
+  if (MainDevice) MainDevice->SetSampler(sampler);
+  return S_OK;
+}
+
+}  // namespace ostrel_game
