@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
 #include "app/door_transition.h"
+#include "app/globals.h"
 #include "app/mode_switch.h"
 #include "app/stage_exits.h"
+#include "engine/little_endian.h"
 #include "engine/texture_manager.h"
+#include "frontend/save/save_codec.h"
 #include "tests/support/headless_game.h"
 
 namespace ostrel_game {
 namespace {
 
 using namespace test_support;
+using namespace std::string_literals;
 
 class OpeningTest : public ::testing::Test, protected HeadlessGame {
  protected:
@@ -57,6 +61,18 @@ TEST_F(OpeningTest, AStageCanLeaveForTheTitleThroughTheExits) {
   title = nullptr;
   UsePack({});
   EXPECT_EQ(MainStageExits->BuildTitle(*device), nullptr);
+}
+
+TEST_F(OpeningTest, ASaveWithValuesNoGameWritesLoadsAndTheGameRuns) {
+  std::string levels;
+  for (int kind = 0; kind < 3; ++kind) varnellibrary::AppendLittleEndian(levels, INT32_MAX);
+  WriteFile("save.dat", Patched(Patched(EncodeSave({}), 41, "\0\0\0\0"s), 49, levels));
+  ASSERT_EQ(Start(kestavar), S_OK);
+  RunFrames(142);
+  EXPECT_TRUE(Shows("data/texture/TitleBack.png"));
+  QuitRequested = true;
+  EXPECT_FALSE(manager->Update());
+  EXPECT_EQ(FileContents("save.dat"), EncodeSave({.characterLevel = {99, 99, 99}}));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "actors/characters/youryoku_status.h"
 #include "frontend/save/save_codec.h"
 #include "tests/fuzz/fuzz_target.h"
 
@@ -9,6 +10,10 @@ void Fuzz(std::string_view bytes) {
     Require(static_cast<unsigned>(record.playerCharacter[player]) < kCharacterKindCount);
     Require(static_cast<unsigned>(record.playerWeaponKind[player]) < kWeaponKindCount);
     Require(static_cast<unsigned>(record.playerWeaponNumber[player]) < kWeaponNumberCount);
+  }
+  Require(record.maxHitPoint >= 1 && record.maxHitPoint <= kSavedMaxHitPointLimit);
+  for (const std::int32_t level : record.characterLevel) {
+    Require(level >= 0 && level <= YouryokuStatus::kLevelLimit);
   }
   UserData::OstrelParameters again;
   Require(DecodeSave(EncodeSave(record), again) && again == record);
