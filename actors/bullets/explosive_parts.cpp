@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/batch.h"
 #include "engine/texture_manager.h"
 
 namespace ostrel_game {
@@ -33,7 +34,7 @@ platform::Matrix ShellMatrix(const platform::Vec2& position, const platform::Vec
 
 void DrawShell(platform::SpriteBatch& sprite, const TextureHandle& picture,
                const platform::Vec3& pivot, const platform::Matrix& transform) {
-  sprite.Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
   sprite.SetTransform(transform);
   sprite.Draw(picture.Get(), std::nullopt, pivot, {}, platform::kWhite);
   sprite.End();

@@ -2,6 +2,7 @@
 
 #include "actors/effects/burst_effects.h"
 #include "actors/effects/effect_list.h"
+#include "app/batch.h"
 #include "app/globals.h"
 #include "engine/texture_manager.h"
 
@@ -40,7 +41,7 @@ void DrawBulletGlow(platform::SpriteBatch& sprite, const TextureHandle& picture,
                     float scale, const platform::Vec2& position, float flightAngle,
                     platform::Color color, const platform::Matrix& view) {
   const int top = static_cast<int>(age % kFrames) * kFrameSide;
-  sprite.Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
   MainDevice->SetBlend(platform::kAdditiveBlend);
   sprite.SetTransform(platform::MatrixScaling(scale, scale, 1) *
                       platform::MatrixRotationZ(flightAngle) *

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/characters/character_base.h"
+#include "app/batch.h"
 #include "app/globals.h"
 
 namespace ostrel_game {
@@ -96,7 +97,7 @@ std::weak_ptr<EnemyBase> WeaponBase::OwnerTarget() const { return owner_->LockOn
 
 void WeaponBase::Draw(platform::SpriteBatch& sprite, const platform::Matrix& weaponMatrix,
                       const platform::Matrix& view) const {
-  sprite.Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
   // Keeps the small picture crisp where the view shrinks it.
   MainDevice->SetMinFilter(platform::Filter::Point);
   sprite.SetTransform(weaponMatrix * view);

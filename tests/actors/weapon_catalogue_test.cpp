@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-
 #include "engine/parameter_file.h"
 #include "platform/encoding.h"
 #include "platform/testing/debug_capture.h"
