@@ -14,20 +14,21 @@ std::string Chunk(std::string id, const std::string& body) {
 
 }  // namespace
 
-std::string BuildWave(std::span<const std::int16_t> samples, std::uint32_t samplesPerSecond) {
+std::string BuildWave(std::span<const std::int16_t> samples, std::uint32_t samplesPerSecond,
+                      std::uint16_t channels) {
   constexpr std::uint16_t kPcm = 1;
-  constexpr std::uint16_t kChannels = 1;
-  constexpr std::uint16_t kBytesPerFrame = 2;
   constexpr std::uint16_t kBitsPerSample = 16;
+  const auto bytesPerFrame = static_cast<std::uint16_t>(channels * kBitsPerSample / 8);
   std::string format;
   AppendLittleEndian(format, kPcm);
-  AppendLittleEndian(format, kChannels);
+  AppendLittleEndian(format, channels);
   AppendLittleEndian(format, samplesPerSecond);
-  AppendLittleEndian(format, samplesPerSecond * kBytesPerFrame);
-  AppendLittleEndian(format, kBytesPerFrame);
+  AppendLittleEndian(format, samplesPerSecond * bytesPerFrame);
+  AppendLittleEndian(format, bytesPerFrame);
   AppendLittleEndian(format, kBitsPerSample);
 
   std::string data;
+  data.reserve(samples.size() * 2);
   for (const std::int16_t sample : samples) AppendLittleEndian(data, sample);
   return Chunk("RIFF", "WAVE" + Chunk("fmt ", format) + Chunk("data", data));
 }

@@ -1,0 +1,150 @@
+#include "tools/score_render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numbers>
+#include <random>
+#include <span>
+
+#include "tools/reverb.h"
+
+namespace tools {
+namespace {
+
+constexpr double kRate = kSynthSamplesPerSecond;
+/// Above this a layer would fold back down as a false tone, so a note that high leaves it out.
+constexpr double kHighestPitch = 0.45 * kRate;
+/// How far a humanized note strays, at `humanize=1`.
+constexpr double kStraySeconds = 0.006;
+constexpr double kStrayStrength = 0.06;
+
+/// A loop of samples: whatever is written past its end comes round to its start.
+class Loop {
+ public:
+  explicit Loop(std::size_t length) : samples_(length) {}
+
+  void Add(std::int64_t start, std::span<const double> sound) {
+    const auto length = static_cast<std::int64_t>(samples_.size());
+    auto at = static_cast<std::size_t>(((start % length) + length) % length);
+    for (const double sample : sound) {
+      samples_[at] += sample;
+      if (++at == samples_.size()) at = 0;
+    }
+  }
+  std::span<const double> Samples() const { return samples_; }
+
+ private:
+  std::vector<double> samples_;
+};
+
+class Stray {
+ public:
+  explicit Stray(unsigned seed) : random_(seed) {}
+  /// Evenly from -1 to 1.
+  double Next() { return static_cast<double>(random_()) * 0x1p-31 - 1; }
+
+ private:
+  std::mt19937 random_;
+};
+
+double HighestPitch(const Layer& layer) { return std::max(layer.pitch, layer.pitchEnd); }
+
+Loop RenderVoice(const ScoreVoice& voice, unsigned voiceSeed, const Instrument& instrument,
+                 double secondsPerBeat, std::size_t length) {
+  Loop loop(length);
+  Stray stray(voiceSeed);
+  const double shift = std::exp2(voice.transpose / 12);
+  const auto transposition = [&](const std::optional<double>& hertz) {
+    return (hertz ? *hertz / instrument.root : 1) * shift;
+  };
+  std::vector<double> sound;
+  for (std::size_t n = 0; n < voice.notes.size(); ++n) {
+    const ScoreNote& note = voice.notes[n];
+    NotePlay play;
+    play.transpose = transposition(note.hertz);
+    play.slideFrom = note.slideFromHertz ? transposition(note.slideFromHertz) : play.transpose;
+    play.slideSeconds = note.slideFromHertz ? instrument.slide : 0;
+    play.seconds = note.beats * secondsPerBeat;
+    play.gain = note.velocity * (1 + voice.humanize * kStrayStrength * stray.Next());
+    const double start = note.beat * secondsPerBeat + voice.humanize * kStraySeconds * stray.Next();
+
+    double audible = 0;
+    for (const Layer& layer : instrument.layers)
+      audible = std::max(audible, AudibleSeconds(layer, play));
+    sound.assign(std::min(static_cast<std::size_t>(audible * kRate) + 1, 4 * length), 0);
+    for (std::size_t k = 0; k < instrument.layers.size(); ++k) {
+      const Layer& layer = instrument.layers[k];
+      if (HighestPitch(layer) * std::max(play.transpose, play.slideFrom) >= kHighestPitch) continue;
+      play.seed =
+          voiceSeed * 1'000'003u + static_cast<unsigned>(n) * 7919u + static_cast<unsigned>(k);
+      const auto samples = static_cast<std::size_t>(AudibleSeconds(layer, play) * kRate) + 1;
+      AddLayer(layer, play, std::span(sound).first(std::min(samples, sound.size())));
+    }
+    loop.Add(std::lround(start * kRate), sound);
+  }
+  return loop;
+}
+
+}  // namespace
+
+std::vector<std::int16_t> MasterScore(const Score& score, const StereoMix& mix) {
+  const std::span<const double> left = mix.left, right = mix.right;
+  double power = 0;
+  double loudest = 0;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    power += left[i] * left[i] + right[i] * right[i];
+    loudest = std::max({loudest, std::abs(left[i]), std::abs(right[i])});
+  }
+  const double rms = std::sqrt(power / static_cast<double>(2 * left.size()));
+  if (rms == 0) throw ScoreError(1, "the score is silent");
+  const double scale =
+      std::min(std::pow(10.0, score.level / 20) / rms, score.peak / loudest) * INT16_MAX;
+  std::vector<std::int16_t> samples(2 * left.size());
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    samples[2 * i] = static_cast<std::int16_t>(std::lround(left[i] * scale));
+    samples[2 * i + 1] = static_cast<std::int16_t>(std::lround(right[i] * scale));
+  }
+  return samples;
+}
+
+StereoMix MixScore(const Score& score, const InstrumentSource& instruments) {
+  const double secondsPerBeat = 60 / score.tempo;
+  const auto length =
+      static_cast<std::size_t>(std::lround(score.loopBeats * secondsPerBeat * kRate));
+  std::vector<double> left(length), right(length), room(length);
+  std::map<std::string, Instrument> loaded;
+  for (std::size_t v = 0; v < score.voices.size(); ++v) {
+    const ScoreVoice& voice = score.voices[v];
+    auto instrument = loaded.find(voice.instrument);
+    if (instrument == loaded.end()) {
+      try {
+        instrument = loaded.emplace(voice.instrument, instruments(voice.instrument)).first;
+      } catch (const std::exception& error) {
+        throw ScoreError(voice.line, "instrument " + voice.instrument + ": " + error.what());
+      }
+    }
+    const Loop loop = RenderVoice(voice, static_cast<unsigned>(v + 1), instrument->second,
+                                  secondsPerBeat, length);
+    const double angle = (voice.pan + 1) * std::numbers::pi / 4;
+    const double toLeft = voice.gain * std::cos(angle), toRight = voice.gain * std::sin(angle);
+    const double toRoom = voice.gain * voice.reverb;
+    const auto samples = loop.Samples();
+    for (std::size_t i = 0; i < length; ++i) {
+      left[i] += samples[i] * toLeft;
+      right[i] += samples[i] * toRight;
+      room[i] += samples[i] * toRoom;
+    }
+  }
+  // Once round the loop fills the room with the end's echo, which the second round starts in.
+  Reverb reverb(score.reverbSeconds, score.reverbDamping);
+  for (const double sample : room) reverb.Next(sample);
+  for (std::size_t i = 0; i < length; ++i) {
+    const auto [wetLeft, wetRight] = reverb.Next(room[i]);
+    left[i] += wetLeft;
+    right[i] += wetRight;
+  }
+  return {std::move(left), std::move(right)};
+}
+
+}  // namespace tools
