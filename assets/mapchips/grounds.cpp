@@ -1,0 +1,186 @@
+#include "assets/mapchips/chips.h"
+
+namespace mapchips {
+namespace {
+
+/// Whether a point's mark of `reach` pixels stays inside the chip, and so on every variant.
+bool Inside(const Cell& point, float reach) {
+  return std::min({point.cx, point.cy, kSide - point.cx, kSide - point.cy}) > reach;
+}
+
+}  // namespace
+
+Paint Grass(float x, float y, int variant) {
+  const float patches = Fbm(x, y, 2, 11);
+  Paint ground = Mix(Rgb(0x1b3634), Rgb(0x2d5447), Ramp(0.25f, 0.8f, patches));
+  // Tufts: short dark blades with a lit tip, scattered on a lattice.
+  const Cell tuft = NearestPoint(x, y, 6, 20);
+  const float bx = x - tuft.cx;
+  const float by = y - tuft.cy;
+  if (tuft.value > 0.35f && std::abs(bx + by * 0.3f) < 1.1f && by > -4 && by < 1.5f) {
+    ground = Mix(ground, by < -2 ? Rgb(0x4d7d5e) : Rgb(0x16302c), 0.8f);
+  }
+  if (variant == 1) {
+    // Night flowers, pale as the moon.
+    const Cell flower = NearestPoint(x, y, 4, 31);
+    if (flower.value > 0.6f && Inside(flower, 4)) {
+      ground = Over(Inked(flower.distance - 2.6f, Rgb(0xd9d3f0), 1.0f), ground);
+      ground = Over(Rgb(0xecd08a) * Cover(flower.distance - 0.9f), ground);
+    }
+  } else if (variant == 2) {
+    // Clover: darker round leaves.
+    const Cell leaf = NearestPoint(x, y, 8, 41);
+    if (leaf.value > 0.55f && Inside(leaf, 4)) ground = Mix(ground, Rgb(0x1e4a3a), Cover(leaf.distance - 3.2f) * 0.8f);
+  }
+  return ground;
+}
+
+Paint Water(float x, float y) {
+  const float depth = Fbm(x, y, 2, 51);
+  Paint water = Mix(Rgb(0x152a58), Rgb(0x21407c), depth);
+  // Ripples catch the moon in broken lines.
+  const float ripple = std::sin((y + 5 * Noise(x, y, 2, 52)) * kTau / 16 + x * kTau / 64);
+  const float broken = Noise(x, y, 4, 53);
+  if (ripple > 0.92f && broken > 0.45f) water = Mix(water, Rgb(0x8fb4dc), 0.65f);
+  else if (ripple > 0.8f && broken > 0.5f) water = Mix(water, Rgb(0x3f6aa8), 0.5f);
+  return water;
+}
+
+Paint Earth(float x, float y) {
+  Paint earth = Mix(Rgb(0x3e3236), Rgb(0x584641), Fbm(x, y, 2, 61));
+  const Cell pebble = NearestPoint(x, y, 5, 62);
+  if (pebble.value > 0.5f) {
+    earth = Over(Inked(pebble.distance - 2.2f - 1.2f * pebble.value, Rgb(0x7a6a62), 1.0f), earth);
+  }
+  return earth;
+}
+
+Paint Lane(float x, float y, int variant) {
+  const Paint lane = Earth(x, y);
+  if (variant == 0) return lane;
+  // A puddle that holds the moon.
+  const float puddle = Circle(x * 1.3f, y, 30 * 1.3f, 34, 13 + 3 * Noise(x, y, 4, 63));
+  const Paint water = Mix(Rgb(0x21407c), Rgb(0x8fb4dc), Ramp(6, -10, x - y));
+  return Over(Inked(puddle, water, 1.2f), lane);
+}
+
+Paint Flagstones(float x, float y, int variant) {
+  // Two rows of two stones, the second row shifted by half a stone.
+  const float row = std::floor(y / 32);
+  const float shifted = x + (static_cast<int>(row) % 2 == 1 ? 16.0f : 0.0f);
+  const float column = std::floor(std::fmod(shifted, 64.0f) / 32);
+  const float u = std::fmod(std::fmod(shifted, 64.0f), 32.0f);
+  const float v = std::fmod(y, 32.0f);
+  // Only the stones of the first row lie wholly inside the chip, so only they change.
+  const float tint = LatticeHash(static_cast<int>(column), static_cast<int>(row),
+                                 4, row == 0 ? 71 + variant : 71);
+  const float edge = std::min({u, v, 32 - u, 32 - v});
+  Paint stone = Mix(Rgb(0x4f5368), Rgb(0x6b7087), 0.3f + 0.5f * tint);
+  stone = Mix(stone, Rgb(0x7d8299), 0.3f * Noise(x, y, 8, 72));
+  if (u < 4 || v < 4) stone = Mix(stone, Rgb(0x8a90a8), 0.25f);
+  return Mix(Rgb(0x24222f), stone, Ramp(0.8f, 2.2f, edge));
+}
+
+Paint Gravel(float x, float y, int variant) {
+  Paint gravel = Mix(Rgb(0x4b4a5c), Rgb(0x5f5e72), Fbm(x, y, 4, 81));
+  // Raked lines.
+  const float rake = std::sin((y + 2.5f * std::sin(x * kTau / 64 * (variant + 1))) * kTau / 8);
+  gravel = Shade(gravel, 0.92f + 0.1f * rake);
+  const Cell grain = NearestPoint(x, y, 16, 82 + variant);
+  if (grain.value > 0.55f) gravel = Mix(gravel, Rgb(0x8b8aa0), Cover(grain.distance - 0.9f));
+  return gravel;
+}
+
+Paint Snow(float x, float y, int variant) {
+  Paint snow = Mix(Rgb(0xa8b8dc), Rgb(0xd8e3f6), Ramp(0.2f, 0.85f, Fbm(x, y, 2, 91)));
+  if (variant == 1) {
+    // Drifts: long soft shadows.
+    const float drift = std::sin((x + y + 8 * Noise(x, y, 2, 93)) * kTau / 32);
+    const float middle = Ramp(30, 18, std::hypot(x - 32, y - 32));
+    snow = Mix(snow, Rgb(0x8e9fc8), 0.3f * Ramp(0.5f, 1.0f, drift) * middle);
+  } else if (variant == 2) {
+    // Dry stalks poke through.
+    const Cell stalk = NearestPoint(x, y, 5, 94);
+    const float sx = x - stalk.cx;
+    const float sy = y - stalk.cy;
+    if (stalk.value > 0.6f && Inside(stalk, 5) && std::abs(sx - sy * 0.4f) < 0.9f && std::abs(sy) < 4) {
+      snow = Mix(snow, Rgb(0x6f6258), 0.85f);
+    }
+  }
+  const Cell sparkle = NearestPoint(x, y, 8, 95 + variant);
+  if (sparkle.value > 0.8f) snow = Mix(snow, Rgb(0xffffff), Cover(sparkle.distance - 0.8f));
+  return snow;
+}
+
+Paint SnowTrail(float x, float y) {
+  Paint trail = Mix(Rgb(0x8a9aC0), Rgb(0xa9b8d9), Fbm(x, y, 2, 101));
+  // Footprints of those who came this way before.
+  const Cell step = NearestPoint(x, y, 4, 102, 0.5f);
+  const float d = std::hypot((x - step.cx) * 1.6f, y - step.cy) - 4.5f;
+  if (step.value > 0.3f) trail = Mix(trail, Rgb(0x72819f), 0.6f * Cover(d));
+  return trail;
+}
+
+Paint Ice(float x, float y) {
+  Paint ice = Mix(Rgb(0x6f95c4), Rgb(0xa6c6e6), Fbm(x, y, 2, 111));
+  const Cell crack = NearestPoint(x, y, 3, 112);
+  const float line = crack.second - crack.distance;
+  ice = Mix(ice, Rgb(0xe6f2ff), 0.8f * Cover(line - 1.0f));
+  // A streak of moonlight on the smooth face.
+  const float streak = std::abs(std::fmod(x - y + 128, 40.0f) - 20);
+  if (streak < 2.5f) ice = Mix(ice, Rgb(0xd4e6fb), 0.35f);
+  return ice;
+}
+
+Paint FrostGrass(float x, float y, int variant) {
+  const Paint grass = Grass(x, y, 2);
+  const Paint frost = Snow(x, y, 2);
+  const float cover = Ramp(0.45f, 0.65f, Fbm(x, y, 2, 121));
+  Paint ground = Mix(grass, frost, cover);
+  if (variant == 1) ground = Mix(ground, frost, Ramp(26, 12, std::hypot(x - 30, y - 34)));
+  const Cell rime = NearestPoint(x, y, 12, 122);
+  if (rime.value > 0.7f) ground = Mix(ground, Rgb(0xe8f0ff), 0.7f * Cover(rime.distance - 0.7f));
+  return ground;
+}
+
+Paint Scree(float x, float y) {
+  return Clumps(x, y, 6, 131, 0.45f, Rgb(0x3f3f52), Rgb(0x7a7b8e), Rgb(0x2e2c3a));
+}
+
+Paint Thicket(float x, float y, int variant) {
+  return Clumps(x, y, 4, 141, 0.7f, Rgb(0x14302b), Rgb(0x3b6a53), Rgb(0x0c1c1c), variant);
+}
+
+Paint MountainRock(float x, float y) {
+  Paint rock = Clumps(x, y, 2, 151, 0.7f, Rgb(0x3a3d51), Rgb(0x6e7389), Rgb(0x23222f));
+  const Cell crack = NearestPoint(x, y, 3, 152);
+  return Mix(rock, kOutline, 0.5f * Cover(crack.second - crack.distance - 0.8f));
+}
+
+Paint Cliff(float x, float y, int variant) {
+  Paint rock = Clumps(x, y, 4, 151, 0.75f, Rgb(0x3a3d51), Rgb(0x6e7389), Rgb(0x23222f), variant);
+  // Snow settles on the upper faces of the rock.
+  const float lay = Fbm(x, y, 2, 161);
+  const float top = Noise(x, y + 6, 3, 162);
+  if (lay > 0.48f && top > 0.4f) rock = Mix(rock, Snow(x, y, 0), Ramp(0.48f, 0.56f, lay));
+  return rock;
+}
+
+Paint SnowPines(float x, float y, int variant) {
+  const Paint needles =
+      Clumps(x, y, 4, 171, 0.7f, Rgb(0x112a2a), Rgb(0x2f5a4e), Rgb(0x0a1a1e), variant);
+  const Paint snowy =
+      Clumps(x, y, 4, 171, 0.7f, Rgb(0x9aaed6), Rgb(0xf0f5ff), Rgb(0x0a1a1e), variant);
+  return Mix(needles, snowy, Ramp(0.5f, 0.62f, Noise(x - 3, y - 3, 6, 172)));
+}
+
+Paint StoneWall(float x, float y) {
+  // Fitted stones, each its own shade.
+  const Cell stone = NearestPoint(x, y, 4, 181, 0.9f);
+  const float joint = stone.second - stone.distance;
+  const Paint face = Mix(Rgb(0x4c4f63), Rgb(0x777c93), stone.value);
+  const float lit = std::clamp(0.5f - ((x - stone.cx) + (y - stone.cy)) / 24, 0.0f, 1.0f);
+  return Mix(kOutline, Shade(face, 0.8f + 0.35f * lit), Ramp(0.8f, 2.6f, joint));
+}
+
+}  // namespace mapchips

@@ -1,0 +1,199 @@
+#include "stage/field/field_map.h"
+
+#include <algorithm>
+
+#include "actors/effects/smoke_effects.h"
+#include "app/globals.h"
+#include "engine/pack_files.h"
+#include "platform/debug_output.h"
+#include "platform/message_box.h"
+#include "stage/field/map_file.h"
+
+namespace ostrel_game {
+namespace {
+
+constexpr char kChipPicture[] = "data/texture/mapchips.png";
+constexpr char kEraseSound[] = "data/sound/se_eventwall_erase.wav";
+
+// Chip kinds 5 to 17 lie over ground chip 1, kinds 41 to 53 over ground chip 40.
+struct FrontRange {
+  int first;
+  int last;
+  int ground;
+};
+constexpr FrontRange kFrontRanges[] = {{5, 17, 1}, {41, 53, 40}};
+
+HResult ReadMapFile(const std::string& path, MapFileKind kind,
+                    std::vector<std::vector<MapCell>>& cells) {
+  varnellibrary::LoadedFile file;
+  if (Failed(varnellibrary::LoadFileFromPacks(path, file))) {
+    platform::ShowMessageBox({.owner = MainWindow, .text = "ファイルのロードに失敗しました。"});
+    return E_FAIL;
+  }
+  cells = ReadMapCells(file.Bytes(), kind);
+  return S_OK;
+}
+
+/// Clamps the half-open range [first, end) of indices into [0, size).
+std::pair<std::size_t, std::size_t> Clamp(int first, int end, std::size_t size) {
+  const auto clamp = [size](int index) {
+    return static_cast<std::size_t>(std::clamp<long long>(index, 0, static_cast<long long>(size)));
+  };
+  return {clamp(first), clamp(end)};
+}
+
+}  // namespace
+
+FieldMap::FieldMap(box2d::Box2DManager* world, const Characters* characters,
+                   EnemyManager* enemies, ObjectManager* /*objects*/, EffectList* effects)
+    : world_(world), characters_(characters), enemies_(enemies), effects_(effects) {}
+
+FieldMap::~FieldMap() {
+  ViewMapchip::Picture.Release();
+  Smoke2::Picture.Release();
+  eraseSound_.Release();
+  Clear();
+}
+
+void FieldMap::Clear() {
+  rows_.clear();
+  frontChips_.clear();
+  walls_.clear();
+  eventMaps_.clear();
+  provisionalWalls_.clear();
+}
+
+HResult FieldMap::Load(const std::string& baseMap) {
+  Clear();
+  // Without its sound the field still works; erasing walls then only writes a debug line.
+  eraseSound_.Load(kEraseSound);
+  if (Failed(ViewMapchip::Picture.Load(kChipPicture))) return E_FAIL;
+  if (Failed(LoadBaseMap(baseMap))) return E_FAIL;
+  return Smoke2::Picture.Load();
+}
+
+HResult FieldMap::LoadBaseMap(const std::string& path) {
+  rows_.clear();
+  std::vector<std::vector<MapCell>> cells;
+  if (Failed(ReadMapFile(path, MapFileKind::Base, cells))) return E_FAIL;
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    rows_.emplace_back();
+    for (std::size_t column = 0; column < cells[row].size(); ++column) {
+      const MapCell cell = cells[row][column];
+      const int c = static_cast<int>(column);
+      const int r = static_cast<int>(row);
+      AddChip(ChipKindOf(cell), c, r);
+      PlaceObject(ObjectCodeOf(cell), false, CellCentre(c), CellCentre(r));
+    }
+  }
+  return S_OK;
+}
+
+HResult FieldMap::LoadEventMap(const std::string& path) {
+  std::vector<std::vector<MapCell>> cells;
+  if (Failed(ReadMapFile(path, MapFileKind::Event, cells))) return E_FAIL;
+  EventMap entries;
+  for (std::size_t row = 0; row < cells.size(); ++row) {
+    for (std::size_t column = 0; column < cells[row].size(); ++column) {
+      const std::uint8_t code = ObjectCodeOf(cells[row][column]);
+      if (code <= MapObjectCode::InvisibleWall) continue;
+      entries.push_back({code, CellCentre(static_cast<int>(column)),
+                         CellCentre(static_cast<int>(row))});
+    }
+  }
+  eventMaps_.push_back(std::move(entries));
+  return S_OK;
+}
+
+void FieldMap::ExecuteNextEventMap() {
+  markerPoints_.clear();
+  if (!provisionalWalls_.empty()) {
+    eraseSound_.Play();
+    provisionalWalls_.clear();
+  }
+  if (eventMaps_.empty()) {
+    platform::DebugOutput("FieldMap::次の発生情報マップがありません。\n");
+    return;
+  }
+  // Taken off the queue first, so that the entries stay valid whatever placing them does.
+  const EventMap next = std::move(eventMaps_.front());
+  eventMaps_.pop_front();
+  for (const EventEntry& entry : next) {
+    PlaceObject(static_cast<std::uint16_t>(entry.code), true, entry.x, entry.y);
+  }
+}
+
+void FieldMap::AddChip(int kind, int column, int row) {
+  const float x = CellCentre(column);
+  const float y = CellCentre(row);
+  if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+  auto& ground = rows_[static_cast<std::size_t>(row)];
+  if (kind == 0) {
+    ground.push_back(std::make_shared<EmptyViewMapchip>(x, y));
+    frontChips_.push_back(std::make_shared<FrontViewMapchip>(x, y, 0));
+    return;
+  }
+  for (const FrontRange& range : kFrontRanges) {
+    if (kind >= range.first && kind <= range.last) {
+      ground.push_back(std::make_shared<ViewMapchip>(x, y, range.ground));
+      frontChips_.push_back(std::make_shared<FrontViewMapchip>(x, y, kind));
+      return;
+    }
+  }
+  ground.push_back(std::make_shared<ViewMapchip>(x, y, kind));
+}
+
+void FieldMap::PlaceObject(std::uint16_t code, bool fromEventMap, float x, float y) {
+  switch (code) {
+    case MapObjectCode::InvisibleWall:
+      if (!fromEventMap) walls_.push_back(std::make_shared<MapchipInvisibleWall>(x, y, *world_));
+      break;
+    case MapObjectCode::Marker:
+      markerPoints_.push_back({1, x, y});
+      break;
+    case MapObjectCode::ProvisionalWall:
+      provisionalWalls_.push_back(
+          std::make_shared<ProvisionalWall>(x, y, MapObjectCode::ProvisionalWall, *world_));
+      break;
+    case MapObjectCode::BossMarker:
+      markerPoints_.push_back({5, x, y});
+      break;
+    default:
+      break;
+  }
+}
+
+void FieldMap::UpdateProvisionalWalls() {
+  for (const auto& wall : provisionalWalls_) wall->Update(*effects_);
+}
+
+void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view,
+                         int firstColumn, int firstRow, int endColumn, int endRow) const {
+  sprite.Begin(platform::kSpriteBlendAndSort);
+  // Chips meet edge to edge: filtering would bleed their neighbours in the picture into them.
+  MainDevice->SetMagFilter(platform::Filter::None);
+  MainDevice->SetMinFilter(platform::Filter::None);
+  const auto [top, bottom] = Clamp(firstRow, endRow, rows_.size());
+  for (std::size_t row = top; row < bottom; ++row) {
+    const auto& chips = rows_[row];
+    const auto [left, right] = Clamp(firstColumn, endColumn, chips.size());
+    for (std::size_t column = left; column < right; ++column) chips[column]->Draw(view);
+  }
+  sprite.End();
+}
+
+void FieldMap::DrawFrontChips(const platform::Matrix& view, int firstColumn, int firstRow,
+                              int endColumn, int endRow) const {
+  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  for (const auto& chip : frontChips_) {
+    const float column = chip->X() / kMapCellSide;
+    const float row = chip->Y() / kMapCellSide;
+    if (column >= static_cast<float>(firstColumn) && column <= static_cast<float>(endColumn) &&
+        row >= static_cast<float>(firstRow) && row <= static_cast<float>(endRow)) {
+      chip->Draw(view);
+    }
+  }
+  MainSprite->End();
+}
+
+}  // namespace ostrel_game

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sound_manager.h"
+#include "platform/sprite_batch.h"
+#include "stage/field/mapchip.h"
+#include "stage/field/walls.h"
+
+namespace ostrel_game {
+
+class CharacterBase;
+class EffectList;
+class EnemyManager;
+class ObjectManager;
+
+/// A position that a map leaves for the stage script, such as where its boss appears.
+struct MarkerPoint {
+  std::int32_t kind;
+  float x;
+  float y;
+};
+
+/// One object of an event map, kept until its wave is due.
+struct EventEntry {
+  std::int16_t code;
+  float x;
+  float y;
+};
+
+/// The stage's field: a grid of 64-pixel cells with a ground chip under everything and front
+/// chips over the characters, the walls, the queued waves of event maps and the marker points.
+class FieldMap {
+ public:
+  using Characters = std::vector<std::shared_ptr<CharacterBase>>;
+  using EventMap = std::vector<EventEntry>;
+
+  /// Everything passed belongs to the stage and outlives the field map.
+  FieldMap(box2d::Box2DManager* world, const Characters* characters, EnemyManager* enemies,
+           ObjectManager* objects, EffectList* effects);
+  FieldMap(const FieldMap&) = delete;
+  FieldMap& operator=(const FieldMap&) = delete;
+  ~FieldMap();
+
+  /// Builds the field from its base map, again on every retry. The marker points stay.
+  HResult Load(const std::string& baseMap);
+  HResult LoadBaseMap(const std::string& path);
+  /// Queues one wave behind those already queued.
+  HResult LoadEventMap(const std::string& path);
+  /// Clears the markers, erases the provisional walls with one sound, and places the next wave.
+  void ExecuteNextEventMap();
+
+  void AddChip(int kind, int column, int row);
+  void PlaceObject(std::uint16_t code, bool fromEventMap, float x, float y);
+  /// The mist of every provisional wall, once a world tick.
+  void UpdateProvisionalWalls();
+
+  /// The cells from (firstColumn, firstRow) up to, not including, (endColumn, endRow).
+  void DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view, int firstColumn,
+                 int firstRow, int endColumn, int endRow) const;
+  /// The front chips whose centres lie in the rectangle of cells, every bound included.
+  void DrawFrontChips(const platform::Matrix& view, int firstColumn, int firstRow, int endColumn,
+                      int endRow) const;
+
+  const std::vector<std::vector<std::shared_ptr<ViewMapchip>>>& Rows() const { return rows_; }
+  const std::vector<std::shared_ptr<FrontViewMapchip>>& FrontChips() const { return frontChips_; }
+  const std::vector<std::shared_ptr<MapchipInvisibleWall>>& Walls() const { return walls_; }
+  const std::list<EventMap>& EventMaps() const { return eventMaps_; }
+  const std::list<MarkerPoint>& MarkerPoints() const { return markerPoints_; }
+  const std::vector<std::shared_ptr<ProvisionalWall>>& ProvisionalWalls() const {
+    return provisionalWalls_;
+  }
+
+ private:
+  void Clear();
+  void PlaceCharacter(std::size_t player, float x, float y);
+
+  std::vector<std::vector<std::shared_ptr<ViewMapchip>>> rows_;
+  std::vector<std::shared_ptr<FrontViewMapchip>> frontChips_;
+  std::vector<std::shared_ptr<MapchipInvisibleWall>> walls_;
+  std::list<EventMap> eventMaps_;
+  std::list<MarkerPoint> markerPoints_;
+  std::vector<std::shared_ptr<ProvisionalWall>> provisionalWalls_;
+  box2d::Box2DManager* world_;
+  const Characters* characters_;
+  EnemyManager* enemies_;
+  EffectList* effects_;
+  SoundHandle eraseSound_;
+};
+
+}  // namespace ostrel_game

@@ -1,0 +1,42 @@
+#include "stage/field/mapchip.h"
+
+#include "app/globals.h"
+#include "platform/sprite_batch.h"
+
+namespace ostrel_game {
+namespace {
+
+constexpr std::int32_t kChipSide = 64;
+constexpr std::int32_t kChipsPerRow = 10;
+constexpr float kGroundDepth = 0.99f;
+constexpr float kFrontDepth = 0.065f;
+/// A turning view would otherwise show hairlines between neighbouring chips.
+constexpr float kGroundOverlap = 1.01f;
+
+void DrawChip(const platform::Rect& source, const platform::Matrix& world,
+              const platform::Matrix& view) {
+  MainSprite->SetTransform(world * view);
+  MainSprite->Draw(ViewMapchip::Picture.Get(), source, {kChipSide / 2.0f, kChipSide / 2.0f, 0},
+                   {}, platform::kWhite);
+}
+
+}  // namespace
+
+platform::Rect ViewMapchip::Source() const {
+  const std::int32_t left = chip_ % kChipsPerRow * kChipSide;
+  const std::int32_t top = chip_ / kChipsPerRow * kChipSide;
+  return {left, top, left + kChipSide, top + kChipSide};
+}
+
+void ViewMapchip::Draw(const platform::Matrix& view) const {
+  DrawChip(Source(),
+           platform::MatrixScaling(kGroundOverlap, kGroundOverlap, 1) *
+               platform::MatrixTranslation(x_, y_, kGroundDepth),
+           view);
+}
+
+void FrontViewMapchip::Draw(const platform::Matrix& view) const {
+  DrawChip(Source(), platform::MatrixTranslation(x_, y_, kFrontDepth), view);
+}
+
+}  // namespace ostrel_game

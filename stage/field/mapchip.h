@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/texture_manager.h"
+#include "platform/matrix.h"
+
+namespace ostrel_game {
+
+/// Anything that stands on one map cell; x and y are the cell centre in pixels.
+class MapchipBase {
+ public:
+  MapchipBase(float x, float y) : x_(x), y_(y) {}
+  virtual ~MapchipBase() = default;
+
+  float X() const { return x_; }
+  float Y() const { return y_; }
+
+ protected:
+  float x_;
+  float y_;
+};
+
+/// A ground chip: one 64-pixel cell of the chip picture, under everything else.
+class ViewMapchip : public MapchipBase {
+ public:
+  /// Ten chips a row; shared by every chip, loaded and released by the field map.
+  static inline TextureHandle Picture;
+
+  ViewMapchip(float x, float y, std::int32_t chip) : MapchipBase(x, y), chip_(chip) {}
+
+  /// Inside a begun batch of `MainSprite`.
+  virtual void Draw(const platform::Matrix& view) const;
+
+  std::int32_t Chip() const { return chip_; }
+
+ protected:
+  /// Where chip `chip_` lies in the chip picture.
+  platform::Rect Source() const;
+
+  std::int32_t chip_;
+};
+
+/// The ground of a cell whose only chip lies in the front layer.
+class EmptyViewMapchip final : public ViewMapchip {
+ public:
+  EmptyViewMapchip(float x, float y) : ViewMapchip(x, y, 0) {}
+
+  void Draw(const platform::Matrix&) const override {}
+};
+
+/// A chip over the characters and bullets, such as a roof or a tree crown.
+class FrontViewMapchip final : public ViewMapchip {
+ public:
+  using ViewMapchip::ViewMapchip;
+
+  void Draw(const platform::Matrix& view) const override;
+};
+
+}  // namespace ostrel_game
