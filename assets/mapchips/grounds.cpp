@@ -14,18 +14,21 @@ Paint Grass(float x, float y, int variant) {
   const float patches = Fbm(x, y, 2, 11);
   Paint ground = Mix(Rgb(0x1b3634), Rgb(0x2d5447), Ramp(0.25f, 0.8f, patches));
   // Tufts: short dark blades with a lit tip, scattered on a lattice.
-  const Cell tuft = NearestPoint(x, y, 6, 20);
+  const Cell tuft = NearestPoint(x, y, 6, 20, 1.0f);
   const float bx = x - tuft.cx;
   const float by = y - tuft.cy;
-  if (tuft.value > 0.35f && std::abs(bx + by * 0.3f) < 1.1f && by > -4 && by < 1.5f) {
+  if (tuft.value > 0.55f && std::abs(bx + by * 0.3f) < 1.1f && by > -4 && by < 1.5f) {
     ground = Mix(ground, by < -2 ? Rgb(0x4d7d5e) : Rgb(0x16302c), 0.8f);
   }
   if (variant == 1) {
-    // Night flowers, pale as the moon.
-    const Cell flower = NearestPoint(x, y, 4, 31);
-    if (flower.value > 0.6f && Inside(flower, 4)) {
-      ground = Over(Inked(flower.distance - 2.6f, Rgb(0xd9d3f0), 1.0f), ground);
-      ground = Over(Rgb(0xecd08a) * Cover(flower.distance - 0.9f), ground);
+    // A few night flowers, pale as the moon, in two loose clusters.
+    for (int flower = 0; flower < 7; ++flower) {
+      const int cluster = flower % 2;
+      const float fx = 14 + 36 * tools::Hash(cluster, 5) + 9 * (tools::Hash(flower, 6) - 0.5f);
+      const float fy = 14 + 36 * tools::Hash(cluster, 7) + 9 * (tools::Hash(flower, 8) - 0.5f);
+      const float d = Circle(x, y, fx, fy, 2.4f);
+      ground = Over(Inked(d, Rgb(0xd9d3f0), 0.9f), ground);
+      ground = Over(Rgb(0xecd08a) * Cover(d + 1.6f), ground);
     }
   } else if (variant == 2) {
     // Clover: darker round leaves.

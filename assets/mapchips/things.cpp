@@ -143,7 +143,8 @@ Paint OfferingBox(float x, float y) {
 
 Paint Boulder(float x, float y, const Paint& ground, bool snowy) {
   Paint paint = Shadowed(Circle(x, y, 36, 37, 22), ground);
-  const float wobble = 3 * std::sin(5 * std::atan2(y - 32, x - 32) + 1);
+  const float wobble = 1.6f * std::sin(3 * std::atan2(y - 32, x - 32) + 1) +
+                       std::sin(7 * std::atan2(y - 32, x - 32));
   const float outside = Circle(x, y, 32, 32, 21 + wobble);
   const float lit = Ramp(24, -18, x + y - 64);
   Paint stone = Mix(Rgb(0x44475b), Rgb(0x8a8ea3), lit);

@@ -6,6 +6,7 @@
 #include "app/door_transition.h"
 #include "app/mode_switch.h"
 #include "tests/scenes/effect_gallery.h"
+#include "tests/scenes/field_view.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/input_devices.h"
 #include "tests/support/wait_until.h"
@@ -26,28 +27,52 @@ void PrintInput() {
   if (turn != 0) std::cout << "turn " << turn << std::endl;
 }
 
-/// Shuts the doors and loads the gallery, for as long as a file "hold" exists.
-ModePtr LeaveForGallery(const ModePtr& self) {
+/// Shuts the doors and loads the scene, for as long as a file "hold" exists.
+ModePtr LeaveFor(const ModePtr& self, const std::function<ModePtr()>& scene) {
   CloseDoors();
   if (DoorTransition.moving) return self;
-  const auto build = [] {
+  const auto build = [scene] {
     WaitUntil([] { return !std::filesystem::exists("hold"); });
-    return std::make_shared<EffectGallery>();
+    return scene();
   };
   return HandOver(build, {.openDoors = true});
+}
+
+/// "field BASE [EVENT...] [@ COLUMN ROW ANGLE]": the whole map, or a player's view from a cell.
+std::function<ModePtr()> FieldScene(const std::vector<std::string>& arguments) {
+  std::vector<std::string> maps;
+  FieldView::Camera camera;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    if (arguments[i] == "@" && i + 3 < arguments.size()) {
+      camera = {std::stof(arguments[i + 1]), std::stof(arguments[i + 2]),
+                std::stof(arguments[i + 3])};
+      break;
+    }
+    maps.push_back(arguments[i]);
+  }
+  return [maps, camera]() -> ModePtr {
+    return BuildMode<FieldView>(maps.front(),
+                                std::vector<std::string>(maps.begin() + 1, maps.end()), camera);
+  };
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string scene = argc == 2 ? argv[1] : "";
-  if (scene != "effects" && scene != "input") {
-    std::cerr << "usage: kestavar-scenes effects|input\n";
+  const std::string scene = argc >= 2 ? argv[1] : "";
+  const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
+  const bool isField = scene == "field" && !arguments.empty();
+  if (!isField && (argc != 2 || (scene != "effects" && scene != "input"))) {
+    std::cerr << "usage: kestavar-scenes effects|input|field BASE [EVENT...] [@ COLUMN ROW "
+                 "ANGLE]\n";
     return 2;
   }
   TestContent content;
   content.firstMode->onUpdate = [&]() -> ModePtr {
-    if (scene == "effects") return LeaveForGallery(content.firstMode);
+    if (scene == "effects") {
+      return LeaveFor(content.firstMode, [] { return std::make_shared<EffectGallery>(); });
+    }
+    if (isField) return LeaveFor(content.firstMode, FieldScene(arguments));
     if (content.firstMode->updates == 1) std::cout << "ready" << std::endl;
     PrintInput();
     return content.firstMode;
