@@ -27,6 +27,10 @@ TEST_F(GamePacksTest, EveryEntryOpensWithTheGamesOwnReader) {
         EXPECT_EQ(TextureHandle().Load(name), S_OK);
       } else if (name.ends_with(".wav")) {
         EXPECT_EQ(SoundHandle().Load(name), S_OK);
+      } else if (name.ends_with(".me4")) {
+        // tests/data/stage_maps_test.cpp reads the maps in depth.
+        varnellibrary::LoadedFile map;
+        EXPECT_EQ(varnellibrary::LoadFileFromPacks(name, map), S_OK);
       } else {
         EXPECT_EQ(name, ParameterFile::kPath) << "a new kind of file needs its reader here";
       }
@@ -90,6 +94,13 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
     EXPECT_GT(visible, 200);
     EXPECT_EQ(unsuitable, 0);
   }
+}
+
+TEST_F(GamePacksTest, TheChipPictureHoldsTenChipsARowForEveryKindACellCanName) {
+  TextureHandle chips;
+  ASSERT_EQ(chips.Load("data/texture/mapchips.png"), S_OK);
+  EXPECT_EQ(chips.Width(), 640);
+  EXPECT_EQ(chips.Height(), (256 + 9) / 10 * 64);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/pack_files.h"
+#include "platform/image.h"
 #include "stage/field/map_file.h"
 #include "tests/support/fixtures.h"
 
@@ -277,6 +278,45 @@ TEST(StageMapFilesTest, EveryMapInThePacksIsAWellFormedGridOfCells) {
     const Cells cells = ReadMapCells(text, isBase ? MapFileKind::Base : MapFileKind::Event);
     ASSERT_FALSE(cells.empty()) << map;
     for (const auto& row : cells) EXPECT_EQ(row.size(), cells[0].size()) << map;
+  }
+}
+
+TEST(StageMapFilesTest, EveryChipThatAMapShowsIsPainted) {
+  test_support::UseGamePacks();
+  varnellibrary::LoadedFile file;
+  ASSERT_EQ(varnellibrary::LoadFileFromPacks("data/texture/mapchips.png", file), S_OK);
+  platform::Image chips;
+  ASSERT_EQ(platform::DecodePng(file.Bytes(), chips), platform::ImageError::None);
+  // How many pixels of a chip can be seen, out of 64 by 64.
+  const auto visible = [&](int chip) {
+    int count = 0;
+    for (int y = chip / 10 * 64; y < chip / 10 * 64 + 64; ++y) {
+      for (int x = chip % 10 * 64; x < chip % 10 * 64 + 64; ++x) {
+        count += chips.rgba[(static_cast<std::size_t>(y) * chips.width + x) * 4 + 3] == 255;
+      }
+    }
+    return count;
+  };
+  EXPECT_EQ(visible(0), 0) << "malformed cells show chip 0 over everything";
+  for (const Stage& stage : kStages) {
+    std::set<int> grounds;
+    std::set<int> fronts;
+    for (const auto& row : ReadMap(stage.baseMap, MapFileKind::Base)) {
+      for (const MapCell cell : row) {
+        const int kind = ChipKindOf(cell);
+        const bool overGrass = kind >= 5 && kind <= 17;
+        const bool overSnow = kind >= 41 && kind <= 53;
+        if (kind == 0 || overGrass || overSnow) fronts.insert(kind);
+        grounds.insert(overGrass ? 1 : overSnow ? 40 : kind);
+      }
+    }
+    EXPECT_FALSE(fronts.contains(0)) << stage.baseMap << " has a cell of kind 0";
+    for (const int chip : grounds) {
+      EXPECT_EQ(visible(chip), 64 * 64) << stage.baseMap << ": ground chip " << chip;
+    }
+    for (const int chip : fronts) {
+      EXPECT_GT(visible(chip), 64 * 64 / 5) << stage.baseMap << ": front chip " << chip;
+    }
   }
 }
 

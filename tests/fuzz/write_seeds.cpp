@@ -17,6 +17,8 @@ std::map<std::string, std::string> Seeds() {
   ostrel_game::CreateDefaultKeyConfig();
   ostrel_game::SystemConfig::Load("settings");
   return {
+      {"base_map", "1025, 257,  513\n0,768, 65535\r\n-1, +7"},
+      {"event_map", "1024,\t2048,,0\n2816\t1,\r\n"},
       {"key_config", FileContents("keyConfig.ini")},
       {"pack", tools::BuildPack({{"data/a", "first"}, {"b", "second"}})},
       {"parameters",
