@@ -59,8 +59,8 @@ constexpr auto kSnowTrailEdges = kChips<chip_index::SnowTrail>;
 constexpr auto kIceEdges = kChips<chip_index::Ice>;
 
 constexpr std::string_view kWaterJoins[] = {"bridge", "bridge-west", "bridge-east"};
-constexpr std::string_view kEarthJoins[] = {"bridge", "bridge-west", "bridge-east", "well",
-                                            "lane", "crate"};
+constexpr std::string_view kEarthJoins[] = {"bridge", "bridge-west", "bridge-east",
+                                            "well",   "lane",        "crate"};
 constexpr std::string_view kPavingJoins[] = {"offering-box"};
 
 constexpr ChipFamily kFamilies[] = {

@@ -13,9 +13,9 @@ namespace tools {
 namespace {
 
 const std::map<std::string, int, std::less<>> kObjectCodes = {
-    {"wall", 1},        {"start1", 2},      {"start2", 3},     {"group", 4},
-    {"marker", 5},      {"subordinate", 6}, {"spawner", 7},    {"provisional", 8},
-    {"snow-burst", 9},  {"snow-fan", 10},   {"boss-marker", 11},
+    {"wall", 1},       {"start1", 2},      {"start2", 3},       {"group", 4},
+    {"marker", 5},     {"subordinate", 6}, {"spawner", 7},      {"provisional", 8},
+    {"snow-burst", 9}, {"snow-fan", 10},   {"boss-marker", 11},
 };
 
 struct LegendEntry {
@@ -119,8 +119,9 @@ bool IsSameGround(const ChipFamily& family, const ChipFamily& other) {
 int ChipAt(const Source& source, std::size_t row, std::size_t column) {
   const ChipFamily& family = *EntryAt(source, row, column).chip;
   if (!family.edged) {
-    const auto pick = static_cast<std::size_t>(Hash(static_cast<int>(column), static_cast<int>(row)) *
-                                               static_cast<float>(family.indices.size()));
+    const auto pick =
+        static_cast<std::size_t>(Hash(static_cast<int>(column), static_cast<int>(row)) *
+                                 static_cast<float>(family.indices.size()));
     return family.indices[std::min(pick, family.indices.size() - 1)];
   }
   const auto differs = [&](long r, long c) {
@@ -128,7 +129,8 @@ int ChipAt(const Source& source, std::size_t row, std::size_t column) {
         c >= static_cast<long>(source.grid[0].size())) {
       return false;
     }
-    const auto& neighbour = EntryAt(source, static_cast<std::size_t>(r), static_cast<std::size_t>(c));
+    const auto& neighbour =
+        EntryAt(source, static_cast<std::size_t>(r), static_cast<std::size_t>(c));
     return !IsSameGround(family, *neighbour.chip);
   };
   const long r = static_cast<long>(row);

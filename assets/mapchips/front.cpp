@@ -26,8 +26,8 @@ Paint Roof(float u, float v, float width, bool snowy) {
     tiles = Mix(tiles, snow, Ramp(0.35f, 0.45f, lay + 0.15f * tileRound));
   }
   // The ridge cap, and the barge boards at the gables.
-  if (fromRidge < 5) tiles = Mix(Rgb(0x232840), snowy ? Rgb(0xe8eefc) : Rgb(0x5c688a),
-                                 Ramp(5, 1, fromRidge) * 0.5f);
+  if (fromRidge < 5)
+    tiles = Mix(Rgb(0x232840), snowy ? Rgb(0xe8eefc) : Rgb(0x5c688a), Ramp(5, 1, fromRidge) * 0.5f);
   if (std::min(u, width - u) < 5) tiles = Mix(tiles, Rgb(0x2a2030), 0.85f);
   return Mix(kOutline, tiles, Ramp(0.6f, 2.4f, eave));
 }

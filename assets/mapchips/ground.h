@@ -92,10 +92,11 @@ inline Cell NearestPoint(float x, float y, int period, int seed, float jitter = 
     for (int di = -1; di <= 1; ++di) {
       const int a = i + di;
       const int b = j + dj;
-      const float px = (static_cast<float>(a) + 0.5f +
-                        (LatticeHash(a, b, period, seed) - 0.5f) * jitter) * step;
-      const float py = (static_cast<float>(b) + 0.5f +
-                        (LatticeHash(a, b, period, seed + 7) - 0.5f) * jitter) * step;
+      const float px =
+          (static_cast<float>(a) + 0.5f + (LatticeHash(a, b, period, seed) - 0.5f) * jitter) * step;
+      const float py =
+          (static_cast<float>(b) + 0.5f + (LatticeHash(a, b, period, seed + 7) - 0.5f) * jitter) *
+          step;
       const float d = std::hypot(x - px, y - py);
       if (d < best.distance) {
         best.second = best.distance;

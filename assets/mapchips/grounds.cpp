@@ -33,7 +33,8 @@ Paint Grass(float x, float y, int variant) {
   } else if (variant == 2) {
     // Clover: darker round leaves.
     const Cell leaf = NearestPoint(x, y, 8, 41);
-    if (leaf.value > 0.55f && Inside(leaf, 4)) ground = Mix(ground, Rgb(0x1e4a3a), Cover(leaf.distance - 3.2f) * 0.8f);
+    if (leaf.value > 0.55f && Inside(leaf, 4))
+      ground = Mix(ground, Rgb(0x1e4a3a), Cover(leaf.distance - 3.2f) * 0.8f);
   }
   return ground;
 }
@@ -44,8 +45,10 @@ Paint Water(float x, float y) {
   // Ripples catch the moon in broken lines.
   const float ripple = std::sin((y + 5 * Noise(x, y, 2, 52)) * kTau / 16 + x * kTau / 64);
   const float broken = Noise(x, y, 4, 53);
-  if (ripple > 0.92f && broken > 0.45f) water = Mix(water, Rgb(0x8fb4dc), 0.65f);
-  else if (ripple > 0.8f && broken > 0.5f) water = Mix(water, Rgb(0x3f6aa8), 0.5f);
+  if (ripple > 0.92f && broken > 0.45f)
+    water = Mix(water, Rgb(0x8fb4dc), 0.65f);
+  else if (ripple > 0.8f && broken > 0.5f)
+    water = Mix(water, Rgb(0x3f6aa8), 0.5f);
   return water;
 }
 
@@ -75,8 +78,8 @@ Paint Flagstones(float x, float y, int variant) {
   const float u = std::fmod(std::fmod(shifted, 64.0f), 32.0f);
   const float v = std::fmod(y, 32.0f);
   // Only the stones of the first row lie wholly inside the chip, so only they change.
-  const float tint = LatticeHash(static_cast<int>(column), static_cast<int>(row),
-                                 4, row == 0 ? 71 + variant : 71);
+  const float tint =
+      LatticeHash(static_cast<int>(column), static_cast<int>(row), 4, row == 0 ? 71 + variant : 71);
   const float edge = std::min({u, v, 32 - u, 32 - v});
   Paint stone = Mix(Rgb(0x4f5368), Rgb(0x6b7087), 0.3f + 0.5f * tint);
   stone = Mix(stone, Rgb(0x7d8299), 0.3f * Noise(x, y, 8, 72));
@@ -106,7 +109,8 @@ Paint Snow(float x, float y, int variant) {
     const Cell stalk = NearestPoint(x, y, 5, 94);
     const float sx = x - stalk.cx;
     const float sy = y - stalk.cy;
-    if (stalk.value > 0.6f && Inside(stalk, 5) && std::abs(sx - sy * 0.4f) < 0.9f && std::abs(sy) < 4) {
+    if (stalk.value > 0.6f && Inside(stalk, 5) && std::abs(sx - sy * 0.4f) < 0.9f &&
+        std::abs(sy) < 4) {
       snow = Mix(snow, Rgb(0x6f6258), 0.85f);
     }
   }

@@ -126,8 +126,9 @@ std::map<int, Painter> Chips() {
   chips[66] = SnowToriiPost;
   AddEdged(chips, index::Water, Water, grass(0), Rgb(0x3f6aa8), 301);
   AddEdged(chips, index::Earth, Earth, grass(0), Rgb(0x2c2428), 302);
-  AddEdged(chips, index::Paving, [](float x, float y) { return Flagstones(x, y, 0); },
-           grass(2), Rgb(0x3a3c4e), 303);
+  AddEdged(
+      chips, index::Paving, [](float x, float y) { return Flagstones(x, y, 0); }, grass(2),
+      Rgb(0x3a3c4e), 303);
   AddEdged(chips, index::SnowTrail, SnowTrail, snow(0), Rgb(0x7e8cb0), 304);
   AddEdged(chips, index::Ice, Ice, snow(0), Rgb(0xdce8fa), 305);
   return chips;

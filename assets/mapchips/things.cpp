@@ -24,8 +24,8 @@ Paint StoneLantern(float x, float y, const Paint& ground, bool snowy) {
   paint = Over(Inked(Box(x, y, 32, 32, 18, 18, 4), Shade(kStone, 0.8f)), paint);
   // The roof cap, a rounded hexagon, with its knob.
   const float angle = std::atan2(y - 32, x - 32);
-  const float hexagon = std::hypot(x - 32, y - 32) * std::cos(std::fmod(angle + kTau, kTau / 6) -
-                                                              kTau / 12) - 14;
+  const float hexagon =
+      std::hypot(x - 32, y - 32) * std::cos(std::fmod(angle + kTau, kTau / 6) - kTau / 12) - 14;
   const Paint cap = snowy ? Mix(Rgb(0xb6c5e6), Rgb(0xf2f6ff), Ramp(14, -6, x + y - 64))
                           : Mix(Rgb(0x5f6376), Rgb(0x9a9eb1), Ramp(14, -6, x + y - 64));
   paint = Over(Inked(hexagon, cap), paint);
@@ -53,7 +53,8 @@ Paint Reeds(float x, float y) {
     const float cx = 8 + 48 * tools::Hash(clump, 1);
     const float cy = 8 + 48 * tools::Hash(clump, 2);
     for (int blade = 0; blade < 7; ++blade) {
-      const float angle = -1.9f + 0.5f * static_cast<float>(blade) / 6 + 0.3f * tools::Hash(clump, blade);
+      const float angle =
+          -1.9f + 0.5f * static_cast<float>(blade) / 6 + 0.3f * tools::Hash(clump, blade);
       const float length = 10 + 6 * tools::Hash(blade, clump + 9);
       const float dx = x - cx;
       const float dy = y - cy;
@@ -97,9 +98,9 @@ Paint SnowLantern(float x, float y) { return StoneLantern(x, y, Snow(x, y, 0), t
 
 Paint Well(float x, float y) {
   Paint paint = Shadowed(Circle(x, y, 36, 36, 25), Earth(x, y));
-  paint = Over(Inked(Circle(x, y, 32, 32, 25), Mix(Rgb(0x5a5d70), Rgb(0x8a8ea2),
-                                                      Ramp(20, -20, x + y - 64))),
-               paint);
+  paint = Over(
+      Inked(Circle(x, y, 32, 32, 25), Mix(Rgb(0x5a5d70), Rgb(0x8a8ea2), Ramp(20, -20, x + y - 64))),
+      paint);
   paint = Over(Inked(Circle(x, y, 32, 32, 16), Mix(Rgb(0x0c1630), Rgb(0x21407c), 0.3f)), paint);
   paint = Over(Rgb(0x8fb4dc) * (0.7f * Cover(Circle(x, y, 27, 28, 2.5f))), paint);
   // The beam of the pulley, across the mouth.
@@ -137,7 +138,8 @@ Paint OfferingBox(float x, float y) {
   Paint paint = Shadowed(Box(x, y, 36, 36, 26, 18, 2), Flagstones(x, y, 0));
   paint = Over(Inked(Box(x, y, 32, 32, 26, 18, 2), Rgb(0x6b4a3a)), paint);
   // Slats, and the gold of the crest.
-  if (Box(x, y, 32, 32, 22, 14) < 0 && std::fmod(x, 6.0f) < 1.4f) paint = Mix(paint, kOutline, 0.8f);
+  if (Box(x, y, 32, 32, 22, 14) < 0 && std::fmod(x, 6.0f) < 1.4f)
+    paint = Mix(paint, kOutline, 0.8f);
   return Over(Inked(Circle(x, y, 32, 32, 6), Rgb(0xecd08a), 1.2f), paint);
 }
 

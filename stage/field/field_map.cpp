@@ -44,8 +44,8 @@ std::pair<std::size_t, std::size_t> Clamp(int first, int end, std::size_t size) 
 
 }  // namespace
 
-FieldMap::FieldMap(box2d::Box2DManager* world, const Characters* characters,
-                   EnemyManager* enemies, ObjectManager* /*objects*/, EffectList* effects)
+FieldMap::FieldMap(box2d::Box2DManager* world, const Characters* characters, EnemyManager* enemies,
+                   ObjectManager* /*objects*/, EffectList* effects)
     : world_(world), characters_(characters), enemies_(enemies), effects_(effects) {}
 
 FieldMap::~FieldMap() {
@@ -97,8 +97,8 @@ HResult FieldMap::LoadEventMap(const std::string& path) {
     for (std::size_t column = 0; column < cells[row].size(); ++column) {
       const std::uint8_t code = ObjectCodeOf(cells[row][column]);
       if (code <= MapObjectCode::InvisibleWall) continue;
-      entries.push_back({code, CellCentre(static_cast<int>(column)),
-                         CellCentre(static_cast<int>(row))});
+      entries.push_back(
+          {code, CellCentre(static_cast<int>(column)), CellCentre(static_cast<int>(row))});
     }
   }
   eventMaps_.push_back(std::move(entries));

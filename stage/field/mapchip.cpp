@@ -16,8 +16,8 @@ constexpr float kGroundOverlap = 1.01f;
 void DrawChip(const platform::Rect& source, const platform::Matrix& world,
               const platform::Matrix& view) {
   MainSprite->SetTransform(world * view);
-  MainSprite->Draw(ViewMapchip::Picture.Get(), source, {kChipSide / 2.0f, kChipSide / 2.0f, 0},
-                   {}, platform::kWhite);
+  MainSprite->Draw(ViewMapchip::Picture.Get(), source, {kChipSide / 2.0f, kChipSide / 2.0f, 0}, {},
+                   platform::kWhite);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
+#include "tools/map_source.h"
+
 #include <gmock/gmock.h>
 
 #include <map>
 #include <stdexcept>
 
 #include "tools/map_chips.h"
-#include "tools/map_source.h"
 
 namespace tools {
 namespace {

@@ -28,18 +28,24 @@ struct Stage {
 };
 
 const Stage kStages[] = {
-    {1, "data/stage/stage01_ev01.me4",
-     {"data/stage/stage01_ev02.me4", "data/stage/stage01_ev03.me4"}, {}},
+    {1,
+     "data/stage/stage01_ev01.me4",
+     {"data/stage/stage01_ev02.me4", "data/stage/stage01_ev03.me4"},
+     {}},
     {2, "data/stage/stage02_ev01.me4", {"data/stage/stage02_ev02.me4"}, {}},
     {3,
      "data/stage/stage03_ev01.me4",
      {"data/stage/stage03_ev02.me4", "data/stage/stage03_ev03.me4", "data/stage/stage03_ev04.me4"},
      2},
-    {4, "data2/stage/stage04_ev01.me4",
-     {"data/stage/stage04_ev02.me4", "data/stage/stage04_ev03.me4"}, {}},
+    {4,
+     "data2/stage/stage04_ev01.me4",
+     {"data/stage/stage04_ev02.me4", "data/stage/stage04_ev03.me4"},
+     {}},
     {5, "data2/stage/stage05_ev01.me4", {}, {}},
     {6, "data/stage/stage06_ev01.me4", {"data/stage/stage06_ev02.me4"}, 0},
 };
+
+void PrintTo(const Stage& stage, std::ostream* out) { *out << "stage " << stage.number; }
 
 bool IsEnemy(int code) {
   return code == Code::GeneralGroup || code == Code::SubordinateGroup ||
@@ -76,7 +82,8 @@ std::set<Place> WithCode(const std::map<Place, int>& objects, int code) {
 /// The field as it stands during one wave: the base map's walls and that wave's barriers.
 class Field {
  public:
-  explicit Field(const Cells& base) : base_(base), walls_(WithCode(Objects(base), Code::InvisibleWall)) {}
+  explicit Field(const Cells& base)
+      : base_(base), walls_(WithCode(Objects(base), Code::InvisibleWall)) {}
 
   void SetBarriers(std::set<Place> barriers) { barriers_ = std::move(barriers); }
 
@@ -99,7 +106,8 @@ class Field {
     while (!queue.empty()) {
       const auto [r, c] = queue.front();
       queue.pop_front();
-      for (const Place next : {Place{r - 1, c}, Place{r + 1, c}, Place{r, c - 1}, Place{r, c + 1}}) {
+      for (const Place next :
+           {Place{r - 1, c}, Place{r + 1, c}, Place{r, c - 1}, Place{r, c + 1}}) {
         if (!IsInside(next)) {
           if (leaks) *leaks = true;
           continue;
@@ -163,8 +171,8 @@ TEST_P(StageMapsTest, EveryWaveCanBeReachedOnFootFromWhereThePlayersStand) {
   for (const auto& [place, code] : baseObjects) {
     anyEnemy |= IsEnemy(code);
     if (IsEnemy(code) || IsMarker(code)) {
-      EXPECT_TRUE(standing.contains(place)) << stage.baseMap << ": code " << code << " at "
-                                            << Name(place) << " cannot be reached";
+      EXPECT_TRUE(standing.contains(place))
+          << stage.baseMap << ": code " << code << " at " << Name(place) << " cannot be reached";
     }
   }
   EXPECT_TRUE(anyEnemy) << stage.baseMap << " has no first wave";
@@ -193,8 +201,8 @@ TEST_P(StageMapsTest, EveryWaveCanBeReachedOnFootFromWhereThePlayersStand) {
     // Each place a player may stand must reach every enemy and marker of the wave.
     const std::set<Place> reached = field.Reach({*from.begin()});
     for (const Place& place : from) {
-      EXPECT_TRUE(reached.contains(place)) << map << ": a player at " << Name(place)
-                                           << " is cut off from the others";
+      EXPECT_TRUE(reached.contains(place))
+          << map << ": a player at " << Name(place) << " is cut off from the others";
     }
     for (const auto& [place, code] : objects) {
       if (IsEnemy(code) || IsMarker(code)) {
@@ -211,9 +219,10 @@ TEST_P(StageMapsTest, EveryWaveCanBeReachedOnFootFromWhereThePlayersStand) {
   EXPECT_FALSE(leaks) << stage.baseMap << " opens to the outside once its barriers are gone";
 }
 
-TEST_P(StageMapsTest, TheBossAppearsAtAMarkerBeforeThePlayers) {
+class BossArenaTest : public StageMapsTest {};
+
+TEST_P(BossArenaTest, TheBossAppearsAtAMarkerBeforeThePlayers) {
   const Stage& stage = GetParam();
-  if (!stage.bossMap) GTEST_SKIP() << "stage " << stage.number << " has no boss";
   const std::string& map = stage.eventMaps[*stage.bossMap];
   const Cells cells = ReadMap(map, MapFileKind::Event);
   const auto objects = Objects(cells);
@@ -243,14 +252,18 @@ TEST_P(StageMapsTest, NoTwoObjectsShareACell) {
   for (const auto& [map, kind] : maps) {
     for (const auto& [place, code] : Objects(ReadMap(map, kind))) {
       const auto [owner, isNew] = owners.emplace(place, map);
-      EXPECT_TRUE(isNew) << map << " puts code " << code << " at " << Name(place)
-                         << ", which " << owner->second << " already holds";
+      EXPECT_TRUE(isNew) << map << " puts code " << code << " at " << Name(place) << ", which "
+                         << owner->second << " already holds";
     }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(, StageMapsTest, ::testing::ValuesIn(kStages),
-                         [](const auto& info) { return "Stage" + std::to_string(info.param.number); });
+std::string StageName(const ::testing::TestParamInfo<Stage>& info) {
+  return "Stage" + std::to_string(info.param.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(, StageMapsTest, ::testing::ValuesIn(kStages), StageName);
+INSTANTIATE_TEST_SUITE_P(, BossArenaTest, ::testing::Values(kStages[2], kStages[5]), StageName);
 
 TEST(StageMapFilesTest, EveryMapInThePacksIsAWellFormedGridOfCells) {
   test_support::UseGamePacks();

@@ -1,3 +1,5 @@
+#include "stage/field/field_map.h"
+
 #include <gmock/gmock.h>
 
 #include <map>
@@ -5,7 +7,6 @@
 #include "actors/effects/effect_list.h"
 #include "app/globals.h"
 #include "engine/pack_files.h"
-#include "stage/field/field_map.h"
 #include "tests/support/headless_game.h"
 
 namespace ostrel_game {
@@ -67,7 +68,9 @@ class FieldMapTest : public ::testing::Test, protected HeadlessGame {
   FieldMap field{world.get(), &characters, nullptr, nullptr, &effects};
 };
 
-bool operator==(const Chips& a, const Chips& b) { return a.ground == b.ground && a.front == b.front; }
+bool operator==(const Chips& a, const Chips& b) {
+  return a.ground == b.ground && a.front == b.front;
+}
 void PrintTo(const Chips& chips, std::ostream* out) {
   *out << '{' << chips.ground << ", " << chips.front << '}';
 }
@@ -75,10 +78,10 @@ void PrintTo(const Chips& chips, std::ostream* out) {
 TEST_F(FieldMapTest, EachChipKindGetsItsGroundAndFrontChips) {
   Serve({{kBase, "0, 1, 4, 5, 17, 18, 39, 40\n41, 53, 54, 255, 257, abc"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
-  EXPECT_THAT(CellChips(), ElementsAre(Chips{-1, 0}, Chips{1, -1}, Chips{4, -1}, Chips{1, 5},
-                                       Chips{1, 17}, Chips{18, -1}, Chips{39, -1}, Chips{40, -1},
-                                       Chips{40, 41}, Chips{40, 53}, Chips{54, -1},
-                                       Chips{255, -1}, Chips{1, -1}, Chips{-1, 0}));
+  EXPECT_THAT(CellChips(),
+              ElementsAre(Chips{-1, 0}, Chips{1, -1}, Chips{4, -1}, Chips{1, 5}, Chips{1, 17},
+                          Chips{18, -1}, Chips{39, -1}, Chips{40, -1}, Chips{40, 41}, Chips{40, 53},
+                          Chips{54, -1}, Chips{255, -1}, Chips{1, -1}, Chips{-1, 0}));
   ASSERT_EQ(field.Rows().size(), 2u);
   EXPECT_EQ(field.Rows()[1][2]->X(), 160.0f);
   EXPECT_EQ(field.Rows()[1][2]->Y(), 96.0f);
@@ -149,9 +152,7 @@ TEST_F(FieldMapTest, ARetryRebuildsTheFieldButKeepsTheMarkers) {
 }
 
 TEST_F(FieldMapTest, TheNextWaveErasesTheWallsWithOneSoundBeforeItRaisesItsOwn) {
-  Serve({{kBase, "2049, 2049, 2049, 1281"},
-         {kWave, "0,2048\n2816"},
-         {kOtherWave, "1280"}});
+  Serve({{kBase, "2049, 2049, 2049, 1281"}, {kWave, "0,2048\n2816"}, {kOtherWave, "1280"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
   ASSERT_EQ(field.LoadEventMap(kWave), S_OK);
   ASSERT_EQ(field.LoadEventMap(kOtherWave), S_OK);

@@ -1,6 +1,6 @@
-#include <gmock/gmock.h>
-
 #include "stage/field/map_file.h"
+
+#include <gmock/gmock.h>
 
 namespace ostrel_game {
 namespace {
@@ -10,11 +10,28 @@ using Rows = std::vector<std::vector<MapCell>>;
 
 TEST(MapFileTest, ATokenIsADecimalNumberOrElseZero) {
   const std::pair<std::string_view, MapCell> kTokens[] = {
-      {"5", 5},          {"+5", 5},       {"007", 7},     {"-1", 65535},   {"-0", 0},
-      {"65535", 65535},  {"65536", 0},    {"-65535", 1},  {"-65536", 0},   {"5\r", 0},
-      {"a", 0},          {"5a", 0},       {"", 0},        {"+", 0},        {"-", 0},
-      {"+-5", 0},        {" 5", 0},       {"1024\t", 0},  {"0x10", 0},     {"1e3", 0},
-      {"000000000000000000000000000000000000000042", 42}, {"99999999999999999999999", 0},
+      {"5", 5},
+      {"+5", 5},
+      {"007", 7},
+      {"-1", 65535},
+      {"-0", 0},
+      {"65535", 65535},
+      {"65536", 0},
+      {"-65535", 1},
+      {"-65536", 0},
+      {"5\r", 0},
+      {"a", 0},
+      {"5a", 0},
+      {"", 0},
+      {"+", 0},
+      {"-", 0},
+      {"+-5", 0},
+      {" 5", 0},
+      {"1024\t", 0},
+      {"0x10", 0},
+      {"1e3", 0},
+      {"000000000000000000000000000000000000000042", 42},
+      {"99999999999999999999999", 0},
   };
   for (const auto& [token, value] : kTokens) {
     EXPECT_EQ(ReadMapCell(token), value) << '"' << token << '"';
@@ -42,7 +59,8 @@ TEST(MapFileTest, EachKindSplitsAtItsOwnSeparators) {
 }
 
 TEST(MapFileTest, LinesAreRowsOfTheirOwnLength) {
-  EXPECT_EQ(ReadMapCells("1, 2, 3\n4\n\n5, 6", MapFileKind::Base), (Rows{{1, 2, 3}, {4}, {}, {5, 6}}));
+  EXPECT_EQ(ReadMapCells("1, 2, 3\n4\n\n5, 6", MapFileKind::Base),
+            (Rows{{1, 2, 3}, {4}, {}, {5, 6}}));
   // A final line feed leaves one more row, with nothing in it.
   EXPECT_EQ(ReadMapCells("1\n2\n", MapFileKind::Base), (Rows{{1}, {2}, {}}));
   EXPECT_EQ(ReadMapCells("", MapFileKind::Event), (Rows{{}}));

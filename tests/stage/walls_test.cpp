@@ -1,10 +1,11 @@
+#include "stage/field/walls.h"
+
 #include <gmock/gmock.h>
 
 #include <set>
 
 #include "actors/effects/effect_list.h"
 #include "engine/random.h"
-#include "stage/field/walls.h"
 #include "tests/stage/probe.h"
 
 namespace ostrel_game {
