@@ -4,6 +4,7 @@
 
 #include "app/display_settings.h"
 #include "app/globals.h"
+#include "app/loading_screen.h"
 #include "app/main_loop.h"
 #include "engine/input/devices.h"
 #include "engine/parameter_file.h"
@@ -45,10 +46,21 @@ class EngineServices {
 
 void ShowWindow(Window& window) {
   TextureHandle icon;
-  if (Succeeded(icon.Load("data/texture/kazaguruma.png"))) window.SetIcon(*icon.Get());
+  if (Succeeded(icon.Load("data/texture/kazaguruma.png", platform::MipChain::None)))
+    window.SetIcon(*icon.Get());
   window.Show();
   window.CaptureMouse();
 }
+
+/// Making the window and the device takes a while, in which the first pictures are decoded.
+/// Whatever no load has taken by the end is dropped.
+class PrefetchedPictures {
+ public:
+  PrefetchedPictures() { LoadingScreenPictures::Prefetch(); }
+  PrefetchedPictures(const PrefetchedPictures&) = delete;
+  PrefetchedPictures& operator=(const PrefetchedPictures&) = delete;
+  ~PrefetchedPictures() { TextureManager::Instance().DropPrefetches(); }
+};
 
 HResult RunGame(System& system, Window& window, GraphicsDevice& device, GameContent& content) {
   const EngineServices services(system, device);
@@ -73,6 +85,7 @@ HResult InitProgram() {
 }
 
 HResult RunApplication(System& system, GameContent& content) {
+  const PrefetchedPictures prefetched;
   const platform::Size screen = system.PrimaryScreenSize();
   const std::unique_ptr<Window> window = system.OpenWindow(
       {"Kestavar", !DisplaySettings.IsWindowed, ComputeWindowPlacement(DisplaySettings, screen)});

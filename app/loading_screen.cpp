@@ -1,6 +1,8 @@
 #include "app/loading_screen.h"
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "app/batch.h"
@@ -12,9 +14,26 @@ namespace {
 using platform::kWhite;
 
 constexpr std::chrono::milliseconds kPause{60};
+
+struct Picture {
+  TextureHandle LoadingScreenPictures::*handle;
+  const char* path;
+};
+
+constexpr Picture kPictures[] = {
+    {&LoadingScreenPictures::caption, "data/texture/nowloading.png"},
+    {&LoadingScreenPictures::background, "data/texture/nowloading_back.png"},
+    {&LoadingScreenPictures::wheel, "data/texture/kazaguruma.png"},
+    {&LoadingScreenPictures::stick, "data/texture/kazaguruma_bou.png"},
+};
+/// All of them are drawn at their own size; turning keeps the wheel's.
+constexpr auto kOwnSize = platform::MipChain::None;
 constexpr float kWheelTurnPerPass = -0.6f;
 
 std::thread loadingThread;
+/// Wakes the thread from its pause when the screen stops, so that the next mode need not wait.
+std::mutex pauseMutex;
+std::condition_variable pauseEnds;
 /// Kept from one loading screen to the next.
 float wheelAngle = 0;
 
@@ -39,19 +58,25 @@ void LoadingScreenThread() {
       MainDevice->EndFrame();
     }
     MainDevice->Present(PresentRect);
-    std::this_thread::sleep_for(kPause);
+    std::unique_lock lock(pauseMutex);
+    pauseEnds.wait_for(lock, kPause, [] { return !LoadingScreenActive; });
   }
   MainDevice->ReleaseFromThisThread();
 }
 
 }  // namespace
 
+void LoadingScreenPictures::Prefetch() {
+  for (const Picture& picture : kPictures) {
+    TextureManager::Instance().Prefetch(picture.path, kOwnSize);
+  }
+}
+
 HResult LoadingScreenPictures::Load() {
-  const bool loaded = Succeeded(caption.Load("data/texture/nowloading.png")) &&
-                      Succeeded(background.Load("data/texture/nowloading_back.png")) &&
-                      Succeeded(wheel.Load("data/texture/kazaguruma.png")) &&
-                      Succeeded(stick.Load("data/texture/kazaguruma_bou.png"));
-  return loaded ? S_OK : E_FAIL;
+  for (const Picture& picture : kPictures) {
+    if (Failed((this->*picture.handle).Load(picture.path, kOwnSize))) return E_FAIL;
+  }
+  return S_OK;
 }
 
 void StartLoadingScreen() {
@@ -61,7 +86,11 @@ void StartLoadingScreen() {
 }
 
 void StopLoadingScreen() {
-  if (!LoadingScreenActive.exchange(false)) return;
+  {
+    const std::lock_guard lock(pauseMutex);
+    if (!LoadingScreenActive.exchange(false)) return;
+  }
+  pauseEnds.notify_one();
   loadingThread.join();
   MainDevice->AcquireOnThisThread();
 }

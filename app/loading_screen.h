@@ -7,6 +7,8 @@
 namespace ostrel_game {
 
 struct LoadingScreenPictures {
+  /// Starts decoding the pictures, before there is a device to load them with.
+  static void Prefetch();
   HResult Load();
   void Release() { *this = {}; }
 

@@ -1,5 +1,6 @@
 #include "engine/texture_manager.h"
 
+#include <future>
 #include <utility>
 
 #include "engine/handle_messages.h"
@@ -18,15 +19,24 @@ std::string_view NameOf(ImageError error) {
   return "D3DXERR_INVALIDDATA ";
 }
 
-platform::Texture ReadTexture(const std::string& path) {
+/// Any thread may decode; only the main thread may write the debug output.
+TextureManager::Decoded Decode(std::string_view bytes, platform::MipChain mips) {
+  platform::Image image;
+  if (const ImageError error = DecodePng(bytes, image, mips); error != ImageError::None) {
+    return {nullptr, error};
+  }
+  return {std::make_shared<const platform::Image>(std::move(image))};
+}
+
+platform::Texture Finish(const TextureManager::Decoded& decoded) {
+  if (!decoded.texture) DebugOutput(NameOf(decoded.error));
+  return decoded.texture;
+}
+
+platform::Texture ReadTexture(const std::string& path, platform::MipChain mips) {
   varnellibrary::LoadedFile file;
   if (Failed(varnellibrary::LoadFileFromPacks(path, file))) return nullptr;
-  platform::Image image;
-  if (const ImageError error = DecodePng(file.Bytes(), image); error != ImageError::None) {
-    DebugOutput(NameOf(error));
-    return nullptr;
-  }
-  return std::make_shared<const platform::Image>(std::move(image));
+  return Finish(Decode(file.Bytes(), mips));
 }
 
 }  // namespace
@@ -38,8 +48,8 @@ TextureHandle& TextureHandle::operator=(const TextureHandle& other) {
   return *this;
 }
 
-HResult TextureHandle::Load(const std::string& path) {
-  if (!IsSet()) return TextureManager::Instance().Load(path, *this);
+HResult TextureHandle::Load(const std::string& path, platform::MipChain mips) {
+  if (!IsSet()) return TextureManager::Instance().Load(path, *this, mips);
   DebugOutput(kHandleAlreadySet);
   return S_OK;
 }
@@ -54,11 +64,13 @@ TextureManager& TextureManager::Instance() {
   return manager;
 }
 
-HResult TextureManager::Load(const std::string& path, TextureHandle& out) {
+HResult TextureManager::Load(const std::string& path, TextureHandle& out, platform::MipChain mips) {
   if (!device_) return E_FAIL;
   auto entry = cache_.find(path);
   if (entry == cache_.end()) {
-    platform::Texture texture = ReadTexture(path);
+    auto prefetched = prefetched_.extract(path);
+    platform::Texture texture =
+        prefetched ? Finish(prefetched.mapped().get()) : ReadTexture(path, mips);
     if (!texture) return E_FAIL;
     entry = cache_.emplace(path, TextureEntry{std::move(texture)}).first;
   }
@@ -66,6 +78,15 @@ HResult TextureManager::Load(const std::string& path, TextureHandle& out) {
   out.texture_ = entry->second.texture;
   out.path_ = path;
   return S_OK;
+}
+
+void TextureManager::Prefetch(const std::string& path, platform::MipChain mips) {
+  if (cache_.contains(path) || prefetched_.contains(path)) return;
+  auto file = std::make_shared<varnellibrary::LoadedFile>();
+  // The packs are read here, as they are not for several threads; a missing file fails at its load.
+  if (Failed(varnellibrary::LoadFileFromPacks(path, *file))) return;
+  prefetched_.emplace(
+      path, std::async(std::launch::async, [file, mips] { return Decode(file->Bytes(), mips); }));
 }
 
 void TextureManager::Release(TextureHandle& handle) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <string>
 
@@ -17,7 +18,8 @@ class TextureHandle {
   ~TextureHandle() { Release(); }
 
   /// A handle that is already set keeps its picture, says so in the debug output and succeeds.
-  HResult Load(const std::string& path);
+  /// A picture that is only ever drawn at its own size may go without mip levels.
+  HResult Load(const std::string& path, platform::MipChain mips = platform::MipChain::Full);
   void Release();
 
   bool IsSet() const { return texture_ != nullptr; }
@@ -40,10 +42,28 @@ class TextureManager {
 
   /// Every load fails while there is no device.
   void SetDevice(const platform::GraphicsDevice* device) { device_ = device; }
-  HResult Load(const std::string& path, TextureHandle& out);
+  /// The first load of a path decides its mip levels; a picture drawn smaller than they allow
+  /// still looks right, as the renderer then makes the levels itself.
+  HResult Load(const std::string& path, TextureHandle& out,
+               platform::MipChain mips = platform::MipChain::Full);
   void Release(TextureHandle& handle);
   /// Empties the cache at shut-down; handles that are still set may be released afterwards.
-  void ReleaseAll() { cache_.clear(); }
+  void ReleaseAll() {
+    DropPrefetches();
+    cache_.clear();
+  }
+
+  /// Starts decoding a picture on a thread of its own, with no device needed yet, so that its
+  /// `Load` later finds it done. For the start, where pictures are wanted while the window is
+  /// still being made. A prefetch decides the picture's mip levels as a first load would.
+  void Prefetch(const std::string& path, platform::MipChain mips);
+  /// Waits for the prefetches that no load has taken, and forgets them.
+  void DropPrefetches() { prefetched_.clear(); }
+
+  struct Decoded {
+    platform::Texture texture;
+    platform::ImageError error = platform::ImageError::None;
+  };
 
  private:
   struct TextureEntry {
@@ -53,6 +73,7 @@ class TextureManager {
 
   const platform::GraphicsDevice* device_ = nullptr;
   std::map<std::string, TextureEntry> cache_;
+  std::map<std::string, std::future<Decoded>> prefetched_;
 };
 
 }  // namespace ostrel_game

@@ -10,7 +10,9 @@ class GameModeBeforeTitle final : public GameModeBase {
  public:
   explicit GameModeBeforeTitle(platform::GraphicsDevice& device) : device_(device) {}
 
-  HResult LoadPicture() { return picture_.Load("data/texture/beforetitle.png"); }
+  HResult LoadPicture() {
+    return picture_.Load("data/texture/beforetitle.png", platform::MipChain::None);
+  }
 
   std::shared_ptr<GameModeBase> Update() override;
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;

@@ -6,7 +6,7 @@
 namespace ostrel_game {
 
 HResult GameModeTitle::Init() {
-  if (Failed(background_.Load("data/texture/TitleBack.png")) ||
+  if (Failed(background_.Load("data/texture/TitleBack.png", platform::MipChain::None)) ||
       Failed(logo_.Load("data2/texture/TitleRogo.png"))) {
     return E_FAIL;
   }

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/debug_output.h"
+#include "platform/mip_chain.h"
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
 
@@ -56,6 +57,8 @@ Texture ToTexture(const FT_Bitmap& bitmap, int margin) {
       image.rgba[alpha] = inside ? bitmap.buffer[y * bitmap.pitch + x] : 0;
     }
   }
+  // Text is drawn at down to a quarter of its size.
+  image.mips = MakeMipChain(image);
   return std::make_shared<const Image>(std::move(image));
 }
 
@@ -65,11 +68,10 @@ void GlyphCache::Closer::operator()(FT_LibraryRec_* library) const { FT_Done_Fre
 void GlyphCache::Closer::operator()(FT_FaceRec_* face) const { FT_Done_Face(face); }
 
 GlyphCache::GlyphCache(const std::string& family, int cellHeight, bool bold)
-    : cellHeight_(cellHeight), bold_(bold) {
-  if (Open(family)) return;
-  face_.reset();
-  DebugOutput("フォント " + family + " を開けませんでした。\n");
-}
+    : cellHeight_(cellHeight),
+      bold_(bold),
+      family_(family),
+      opened_(std::async(std::launch::async, [this] { return Open(family_); })) {}
 
 bool GlyphCache::Open(const std::string& family) {
   const auto file = FindFontFile(family);
@@ -86,6 +88,10 @@ bool GlyphCache::Open(const std::string& family) {
 }
 
 const Glyph& GlyphCache::Get(char32_t character) {
+  if (opened_.valid() && !opened_.get()) {
+    face_.reset();
+    DebugOutput("フォント " + family_ + " を開けませんでした。\n");
+  }
   const auto [entry, isNew] = glyphs_.try_emplace(character);
   if (isNew) entry->second = Render(character);
   return entry->second;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -24,7 +25,8 @@ struct Glyph {
 /// own, so that text scaled far down never picks up its neighbours from a mip level.
 class GlyphCache {
  public:
-  /// Without any usable font on the machine it says so in the debug output and gives blanks.
+  /// Without any usable font on the machine it says so in the debug output, at the first glyph,
+  /// and gives blanks.
   GlyphCache(const std::string& family, int cellHeight, bool bold);
 
   const Glyph& Get(char32_t character);
@@ -43,6 +45,10 @@ class GlyphCache {
   std::unique_ptr<FT_LibraryRec_, Closer> library_;
   std::unique_ptr<FT_FaceRec_, Closer> face_;
   std::unordered_map<char32_t, Glyph> glyphs_;
+  std::string family_;
+  /// Finding and opening the font file takes a while, so it runs on a thread of its own from
+  /// construction to the first glyph, while the game starts. Last, as it uses the members above.
+  std::future<bool> opened_;
 };
 
 }  // namespace platform

@@ -5,6 +5,9 @@
 #include <new>
 #include <utility>
 
+#include "platform/mip_chain.h"
+#include "platform/startup_trace.h"
+
 namespace platform {
 namespace {
 
@@ -21,7 +24,7 @@ struct PngImage : png_image {
 
 }  // namespace
 
-ImageError DecodePng(std::string_view bytes, Image& out) {
+ImageError DecodePng(std::string_view bytes, Image& out, MipChain mips) {
   PngImage png;
   if (!png_image_begin_read_from_memory(&png, bytes.data(), bytes.size())) {
     return ImageError::InvalidData;
@@ -41,7 +44,13 @@ ImageError DecodePng(std::string_view bytes, Image& out) {
   if (!png_image_finish_read(&png, nullptr, image.rgba.data(), 0, nullptr)) {
     return ImageError::InvalidData;
   }
+  try {
+    if (mips == MipChain::Full) image.mips = MakeMipChain(image);
+  } catch (const std::bad_alloc&) {
+    return ImageError::OutOfMemory;
+  }
   out = std::move(image);
+  MarkStartupStep(StartupStep::PictureDecoded);
   return ImageError::None;
 }
 

@@ -1,6 +1,20 @@
 #include "platform/gl/draw_list.h"
 
+#include <cmath>
+
 namespace platform {
+namespace {
+
+/// Whether one step along a row or a column of the picture covers less than a pixel on screen.
+/// Turning alone keeps the scale at 1, up to rounding that would blend in a level by far less
+/// than one step of colour.
+bool IsMinified(const Matrix& transform) {
+  constexpr float kFullSize = 0.999f;
+  const auto& m = transform.m;
+  return std::hypot(m[0][0], m[0][1]) < kFullSize || std::hypot(m[1][0], m[1][1]) < kFullSize;
+}
+
+}  // namespace
 
 void DrawList::Add(std::span<const Sprite> sprites, const RenderState& state) {
   for (const Sprite& sprite : sprites) {
@@ -9,6 +23,7 @@ void DrawList::Add(std::span<const Sprite> sprites, const RenderState& state) {
     }
     AddQuad(sprite);
     calls_.back().vertexCount = static_cast<int>(vertices_.size()) - calls_.back().firstVertex;
+    calls_.back().minified = calls_.back().minified || IsMinified(sprite.transform);
   }
 }
 

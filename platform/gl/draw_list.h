@@ -23,6 +23,8 @@ class DrawList {
     RenderState state;
     int firstVertex = 0;
     int vertexCount = 0;
+    /// Some sprite of the call is drawn smaller than its picture, so it may sample mip levels.
+    bool minified = false;
   };
 
   void Add(std::span<const Sprite> sprites, const RenderState& state);

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "platform/mip_chain.h"
+#include "platform/startup_trace.h"
+
 namespace platform {
 namespace {
 
@@ -28,17 +31,36 @@ GLint MinFilterOf(const SamplerState& state) {
   return smooth ? GL_LINEAR_MIPMAP_NEAREST : GL_NEAREST_MIPMAP_NEAREST;
 }
 
-GLuint Upload(const Image& image) {
-  GLuint name = 0;
-  glGenTextures(1, &name);
-  glBindTexture(GL_TEXTURE_2D, name);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.rgba.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
-  return name;
+void UploadLevel(int level, const Image& image) {
+  glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, image.width, image.height, 0, GL_RGBA,
+               GL_UNSIGNED_BYTE, image.rgba.data());
+}
+
+/// Levels past 0 come from the CPU: the GL's own mip-making is slow to start on a software
+/// rasteriser, which builds shaders for it on first use.
+void UploadMips(const std::vector<Image>& mips) {
+  for (std::size_t level = 0; level < mips.size(); ++level) {
+    UploadLevel(static_cast<int>(level) + 1, mips[level]);
+  }
+  // Whatever the sampler asks for, a picture is complete with the levels it has.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(mips.size()));
+}
+
+bool HasEveryLevel(const Image& image) {
+  return !image.mips.empty() || (image.width <= 1 && image.height <= 1);
 }
 
 }  // namespace
+
+GlTextures::Uploaded GlTextures::Upload(const Image& image) {
+  Uploaded uploaded{0, HasEveryLevel(image)};
+  glGenTextures(1, &uploaded.name);
+  glBindTexture(GL_TEXTURE_2D, uploaded.name);
+  UploadLevel(0, image);
+  UploadMips(image.mips);
+  MarkStartupStep(StartupStep::PictureUploaded);
+  return uploaded;
+}
 
 GlTextures::GlTextures() : anisotropyLimit_(QueryAnisotropyLimit()) {
   glGenSamplers(1, &sampler_);
@@ -47,11 +69,17 @@ GlTextures::GlTextures() : anisotropyLimit_(QueryAnisotropyLimit()) {
   glBindSampler(0, sampler_);
 }
 
-void GlTextures::Bind(const Texture& texture) {
-  if (const auto found = uploaded_.find(texture); found != uploaded_.end()) {
-    glBindTexture(GL_TEXTURE_2D, found->second);
+void GlTextures::Bind(const Texture& texture, bool sampledSmaller) {
+  auto found = uploaded_.find(texture);
+  if (found != uploaded_.end()) {
+    glBindTexture(GL_TEXTURE_2D, found->second.name);
   } else {
-    uploaded_.emplace(texture, Upload(*texture));
+    found = uploaded_.emplace(texture, Upload(*texture)).first;
+  }
+  if (sampledSmaller && !found->second.hasMips) {
+    // A picture declared to be drawn at its own size, or made without levels, after all is not.
+    UploadMips(MakeMipChain(*texture));
+    found->second.hasMips = true;
   }
 }
 
@@ -69,7 +97,7 @@ void GlTextures::SetSampler(const SamplerState& state) const {
 void GlTextures::DeleteUnused() {
   std::erase_if(uploaded_, [](const auto& entry) {
     const bool dropped = entry.first.expired();
-    if (dropped) glDeleteTextures(1, &entry.second);
+    if (dropped) glDeleteTextures(1, &entry.second.name);
     return dropped;
   });
 }

@@ -14,14 +14,22 @@ class GlTextures {
  public:
   GlTextures();
 
-  /// Uploads the texture on its first use.
-  void Bind(const Texture& texture);
+  /// Uploads the texture on its first use, with the mip levels it brings. Those it lacks are made
+  /// when it is first `sampledSmaller` than its own size with mip-mapping on.
+  void Bind(const Texture& texture, bool sampledSmaller);
   void SetSampler(const SamplerState& state) const;
   /// Frees the copies of the textures that have been dropped.
   void DeleteUnused();
 
  private:
-  std::map<std::weak_ptr<const Image>, GLuint, std::owner_less<>> uploaded_;
+  struct Uploaded {
+    GLuint name = 0;
+    bool hasMips = false;
+  };
+
+  static Uploaded Upload(const Image& image);
+
+  std::map<std::weak_ptr<const Image>, Uploaded, std::owner_less<>> uploaded_;
   GLuint sampler_ = 0;
   float anisotropyLimit_;
 };

@@ -18,7 +18,10 @@ uniform vec2 screen;
 out vec2 texel;
 flat out vec4 color;
 void main() {
-  vec3 unit = vec3(position.x / screen.x, 1.0 - position.y / screen.y, position.z);
+  // As a 16-bit depth buffer keeps it, so that what covers what is the same in a finer one.
+  float depth = position.z;
+  if (depth >= 0.0 && depth <= 1.0) depth = floor(depth * 65535.0 + 0.5) / 65535.0;
+  vec3 unit = vec3(position.x / screen.x, 1.0 - position.y / screen.y, depth);
   gl_Position = vec4(unit * 2.0 - 1.0, 1.0);
   texel = texelIn;
   color = colorIn;

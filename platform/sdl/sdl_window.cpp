@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_window.h"
 
 #include "platform/sdl/sdl_error.h"
+#include "platform/startup_trace.h"
 
 namespace platform {
 
@@ -8,7 +9,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowDesc& desc) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Frames shown at their own size are drawn straight into the window, which then needs depth.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
 
   // With several monitors the primary one need not start at the desktop's origin.
   SDL_Rect screen{};
@@ -22,6 +24,7 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowDesc& desc) {
     ReportSdlError("ウィンドウ");
     return nullptr;
   }
+  MarkStartupStep(StartupStep::WindowOpened);
   return std::make_unique<SdlWindow>(window);
 }
 

@@ -26,10 +26,20 @@ struct Probe {
   Color color;
 };
 
-class PixelProbeTest : public ::testing::Test {
+/// A window that the frame is scaled into, one that shows it at its own size, and one with bars
+/// above and below it, where the frame is drawn straight into the window. `corner` is the frame's
+/// bottom left in whatever it is read back from.
+struct Screen {
+  const char* name;
+  Size window;
+  Size corner;
+};
+
+class PixelProbeTest : public ::testing::TestWithParam<Screen> {
  protected:
   void SetUp() override {
-    window = system->OpenWindow({"probe", false, {0, 0, 320, 180}});
+    const Size size = GetParam().window;
+    window = system->OpenWindow({"probe", false, {0, 0, size.width, size.height}});
     ASSERT_TRUE(window) << "these tests need a display; scripts/test starts one";
     device = GraphicsDevice::Create(*system, *window, {1280, 720});
     ASSERT_TRUE(device);
@@ -49,7 +59,9 @@ class PixelProbeTest : public ::testing::Test {
   }
   static void ExpectPixel(const Probe& probe) {
     Color color = 0;
-    glReadPixels(probe.x, 719 - probe.y, 1, 1, GL_BGRA, GL_UNSIGNED_BYTE, &color);
+    const Size corner = GetParam().corner;
+    glReadPixels(corner.width + probe.x, corner.height + 719 - probe.y, 1, 1, GL_BGRA,
+                 GL_UNSIGNED_BYTE, &color);
     EXPECT_TRUE(LooksLike(color, probe.color) && color >> 24 == 0xFF)
         << "at " << probe.x << ", " << probe.y << ": " << std::hex << color;
   }
@@ -71,7 +83,7 @@ class PixelProbeTest : public ::testing::Test {
   Texture white = ToTexture(SolidImage(20, 20, kWhite));
 };
 
-TEST_F(PixelProbeTest, SpritesReachTheBackBuffer) {
+TEST_P(PixelProbeTest, SpritesReachTheBackBuffer) {
   Font font({100, 700, "MS Gothic"});
   struct Case {
     const char* name;
@@ -90,6 +102,14 @@ TEST_F(PixelProbeTest, SpritesReachTheBackBuffer) {
          Square(40, 0, kRed);
        },
        {{15, 5, kRed}, {22, 5, kGreen}, {27, 5, kBlue}, {42, 5, kRed}}},
+      {"depth is kept in steps of 1/65535, to the nearest",
+       [&] {
+         Square(0, 1000.6f / 65535, kRed);
+         Square(0, 1001.4f / 65535, kGreen);
+         Square(20, 1000.4f / 65535, kRed);
+         Square(20, 1000.6f / 65535, kGreen);
+       },
+       {{5, 5, kGreen}, {25, 5, kRed}}},
       {"alpha 0 leaves no depth, but alpha 1 masks",
        [&] {
          Square(0, 0.1f, 0x00FFFFFF);
@@ -132,6 +152,14 @@ TEST_F(PixelProbeTest, SpritesReachTheBackBuffer) {
          batch->Draw(ToTexture(RowImage({kWhite, kBlack, kBlack, kBlack})), {}, {}, {}, kWhite);
        },
        {{0, 0, 0xFF404040}}},
+      {"mip levels made with the picture are the ones drawn from",
+       [&] {
+         Image picture = RowImage({kWhite, kBlack, kBlack, kBlack});
+         picture.mips = {RowImage({kRed, kRed}), RowImage({kGreen})};
+         batch->SetTransform(MatrixScaling(0.25f, 1, 1));
+         batch->Draw(ToTexture(picture), {}, {}, {}, kWhite);
+       },
+       {{0, 0, kGreen}}},
       {"a quarter turn is clockwise about the centre",
        [&] {
          batch->SetTransform(MatrixScaling(20, 20, 1) *
@@ -162,7 +190,18 @@ TEST_F(PixelProbeTest, SpritesReachTheBackBuffer) {
   }
 }
 
-TEST_F(PixelProbeTest, AnotherThreadCanTakeTheDeviceOverAndHandItBack) {
+TEST_P(PixelProbeTest, APictureFirstDrawnAtItsOwnSizeGetsMipLevelsWhenDrawnSmaller) {
+  const Texture picture = ToTexture(RowImage({kWhite, kBlack, kBlack, kBlack}));
+  Render([&] { batch->Draw(picture, {}, {}, {}, kWhite); });
+  ExpectPixel({0, 0, kWhite});
+  Render([&] {
+    batch->SetTransform(MatrixScaling(0.25f, 1, 1));
+    batch->Draw(picture, {}, {}, {}, kWhite);
+  });
+  ExpectPixel({0, 0, 0xFF404040});
+}
+
+TEST_P(PixelProbeTest, AnotherThreadCanTakeTheDeviceOverAndHandItBack) {
   device->ReleaseFromThisThread();
   std::thread([this] {
     device->AcquireOnThisThread();
@@ -175,7 +214,7 @@ TEST_F(PixelProbeTest, AnotherThreadCanTakeTheDeviceOverAndHandItBack) {
   ExpectPixel({5, 5, kGreen});
 }
 
-TEST_F(PixelProbeTest, ADroppedPictureLeavesTheGraphicsCard) {
+TEST_P(PixelProbeTest, ADroppedPictureLeavesTheGraphicsCard) {
   Render([this] { Square(0, 0, kRed); });
   GLint name = 0;
   glGetIntegerv(GL_TEXTURE_BINDING_2D, &name);
@@ -185,6 +224,12 @@ TEST_F(PixelProbeTest, ADroppedPictureLeavesTheGraphicsCard) {
   Render([] {});
   EXPECT_FALSE(glIsTexture(name));
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, PixelProbeTest,
+                         ::testing::Values(Screen{"Scaled", {320, 180}, {0, 0}},
+                                           Screen{"OwnSize", {1280, 720}, {0, 0}},
+                                           Screen{"Letterboxed", {1280, 1024}, {0, 152}}),
+                         [](const auto& screen) { return std::string(screen.param.name); });
 
 }  // namespace
 }  // namespace platform

@@ -84,6 +84,43 @@ TEST_F(ResourceHandlesTest, APictureThatCannotBeLoadedLeavesTheHandleEmpty) {
   }
 }
 
+TEST_F(ResourceHandlesTest, APrefetchedPictureLoadsAsAnyOther) {
+  for (const char* path : {"a.png", "missing.png", "cut.png", "wide.png"}) {
+    TextureHandle direct;
+    const HResult result = direct.Load(path);
+    const std::string message = debug.Take();
+    const platform::Texture loaded = direct.Get();
+    direct.Release();
+
+    TextureManager::Instance().Prefetch(path, platform::MipChain::Full);
+    TextureHandle prefetched;
+    EXPECT_EQ(prefetched.Load(path), result) << path;
+    EXPECT_EQ(debug.Take(), message) << path << ": told on the thread that loads";
+    ASSERT_EQ(prefetched.IsSet(), loaded != nullptr) << path;
+    if (!loaded) continue;
+    EXPECT_EQ(prefetched.Get()->rgba, loaded->rgba) << path;
+    EXPECT_EQ(prefetched.Get()->mips.size(), loaded->mips.size()) << path;
+  }
+}
+
+TEST_F(ResourceHandlesTest, APrefetchIsTakenOnceAndDecidesTheMipLevels) {
+  auto& textures = TextureManager::Instance();
+  textures.Prefetch("a.png", platform::MipChain::None);
+  TextureHandle picture;
+  ASSERT_EQ(picture.Load("a.png"), S_OK);
+  EXPECT_TRUE(picture.Get()->mips.empty());
+  picture.Release();
+  ASSERT_EQ(picture.Load("a.png"), S_OK);
+  EXPECT_EQ(picture.Get()->mips.size(), 6u) << "100x60 halves six times";
+
+  textures.Prefetch("b.png", platform::MipChain::Full);
+  textures.DropPrefetches();
+  UsePack({{"b.png", EncodePng(SolidImage(2, 2, 0xFF00FF00))}});
+  TextureHandle dropped;
+  ASSERT_EQ(dropped.Load("b.png"), S_OK);
+  EXPECT_EQ(dropped.Width(), 2) << "read anew";
+}
+
 TEST_F(ResourceHandlesTest, HandlesMayOutliveTheShutDown) {
   TextureHandle picture;
   picture.Load("a.png");
