@@ -1,10 +1,10 @@
-// These draw for real and need a display. "CPU" is the game's own thread; "Time" also holds the
-// wait for the graphics card or the software rasteriser.
+// These draw for real and need a display. "CPU" and thread_cpu_ms are the game's own thread;
+// process_cpu_ms adds the threads of the software rasteriser; "Time" also holds waiting for them.
 #include <benchmark/benchmark.h>
 
 #include "app/globals.h"
+#include "bench/drawing_screen.h"
 #include "engine/random.h"
-#include "engine/resource_managers.h"
 #include "tests/support/effect_pictures.h"
 #include "tests/support/fixtures.h"
 
@@ -15,34 +15,16 @@ using namespace platform;
 
 float RandomUpTo(float limit) { return static_cast<float>(RandomUnit::Next()) * limit; }
 
-/// Sets a window up, runs `prepare` and measures whole frames of the function it returns.
-template <class Prepare>
-void MeasureFrames(benchmark::State& state, Prepare prepare) {
-  const Rect screen{0, 0, 1280, 720};
-  const auto system = CreateSystem();
-  const auto window = system->OpenWindow({"bench", false, screen});
-  const auto device = window ? GraphicsDevice::Create(*system, *window, {1280, 720}) : nullptr;
-  if (!device) return state.SkipWithError("no display");
-  SpriteBatch batch(*device);
-  MainDevice = device.get();
-  MainSprite = &batch;
-  test_support::UseGamePacks();
-  TextureManager::Instance().SetDevice(MainDevice);
-  {
-    auto draw = prepare();
-    for (auto _ : state) {
-      device->BeginFrame();
-      draw();
-      device->EndFrame();
-      device->Present(screen);
-    }
-  }
-  ReleaseResourceManagers();
+/// Clearing and showing alone: at the picture's own size, and scaled into a larger window.
+void EmptyFrame(benchmark::State& state) {
+  const Size window{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  bench::MeasureFrames(state, window, [] { return [] {}; });
 }
+BENCHMARK(EmptyFrame)->Args({1280, 720})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
 /// 48 pixels, turned, in eight layers of one picture each, submitted in no order.
 void TwoThousandSprites(benchmark::State& state) {
-  MeasureFrames(state, [] {
+  bench::MeasureFrames(state, bench::kGameWindow, [] {
     std::vector<Texture> layers;
     for (int i = 0; i < 8; ++i) {
       layers.push_back(test_support::ToTexture(test_support::SolidImage(48, 48, 0xC0408020 + i)));
@@ -73,8 +55,9 @@ std::shared_ptr<EffectBase> RandomEffect() {
   return Explosion2::CreateShared(x, y, 2);
 }
 
+/// At the stage's zoom, so that the pictures are drawn from their mip levels.
 void OneThousandEffects(benchmark::State& state) {
-  MeasureFrames(state, [] {
+  bench::MeasureFrames(state, bench::kGameWindow, [] {
     return [pictures = std::make_unique<test_support::EffectPictures>(),
             effects = EffectList()]() mutable {
       effects.Update();

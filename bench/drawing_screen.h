@@ -1,0 +1,74 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "platform/graphics_device.h"
+#include "platform/sprite_batch.h"
+#include "platform/system.h"
+
+namespace bench {
+
+/// A window with the game's device and sprite batch, set as `MainDevice` and `MainSprite`, with
+/// the game's packs. One is kept for every benchmark that draws into a window of its size, so
+/// that only the first pays for the window, the context and the shaders.
+class DrawingScreen {
+ public:
+  /// Empty without a display. Asking for another size replaces the screen.
+  static DrawingScreen* Get(platform::Size window);
+
+  explicit DrawingScreen(platform::Size window);
+  DrawingScreen(const DrawingScreen&) = delete;
+  DrawingScreen& operator=(const DrawingScreen&) = delete;
+  ~DrawingScreen();
+
+  /// One whole frame, shown in the middle of the window, as large as fits without changing shape.
+  template <class Draw>
+  void Frame(Draw& draw) {
+    device_->BeginFrame();
+    draw();
+    device_->EndFrame();
+    device_->Present(present_);
+  }
+
+ private:
+  platform::Size window_;
+  platform::Rect present_;
+  std::unique_ptr<platform::System> system_;
+  std::unique_ptr<platform::Window> windowObject_;
+  std::shared_ptr<platform::GraphicsDevice> device_;
+  std::unique_ptr<platform::SpriteBatch> batch_;
+};
+
+/// CPU seconds from construction: of the thread that measures, and of the whole process, whose
+/// other threads include the software rasteriser's.
+class CpuTimes {
+ public:
+  CpuTimes();
+  /// Adds both, per iteration in milliseconds, as the counters "thread_cpu_ms" and
+  /// "process_cpu_ms".
+  void Report(benchmark::State& state) const;
+
+ private:
+  double thread_;
+  double process_;
+};
+
+inline constexpr platform::Size kGameWindow{1280, 720};
+inline constexpr int kWarmUpFrames = 10;
+
+/// Runs the function that `prepare` returns inside whole frames of a screen: a few to warm up, so
+/// that pictures are uploaded and shaders built, then the timed ones, whose CPU it reports.
+template <class Prepare>
+void MeasureFrames(benchmark::State& state, platform::Size window, Prepare prepare) {
+  DrawingScreen* screen = DrawingScreen::Get(window);
+  if (!screen) return state.SkipWithError("no display");
+  auto draw = prepare();
+  for (int i = 0; i < kWarmUpFrames; ++i) screen->Frame(draw);
+  const CpuTimes cpu;
+  for (auto _ : state) screen->Frame(draw);
+  cpu.Report(state);
+}
+
+}  // namespace bench
