@@ -2,7 +2,8 @@
 // how long after the process was spawned it came (median, fastest, slowest), so that a change that
 // slows the start shows. Each start quits by itself once the opening picture is fully shown.
 //
-// Usage: kestavar-startup [starts]   (10 by default; needs DISPLAY, or starts an Xvfb of its own)
+// Usage: kestavar-startup [starts]   (10 by default, on an Xvfb of its own, where nothing else runs
+// and the pointer rests on the window, which so has the focus)
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -187,18 +188,25 @@ void PrintTable(const Timings& timings, int starts) {
   }
 }
 
-/// An X server for as long as the tool runs, unless there is a display already.
+/// An X server for as long as the tool runs. DISPLAY names it once it is up.
 class PrivateDisplay {
  public:
   PrivateDisplay() {
-    if (std::getenv("DISPLAY")) return;
+    unsetenv("DISPLAY");
     std::array<int, 2> pipeEnds{};
     if (pipe(pipeEnds.data()) != 0) return;
     const std::string fd = std::to_string(pipeEnds[1]);
-    std::array<const char*, 10> arguments{"Xvfb",      "-displayfd",  fd.c_str(),
-                                          "-nolisten", "tcp",         "-screen",
-                                          "0",         "1280x720x24", nullptr};
-    posix_spawnp(&server_, "Xvfb", nullptr, nullptr, const_cast<char**>(arguments.data()), environ);
+    std::array<const char*, 9> arguments{"Xvfb",    "-displayfd", fd.c_str(),    "-nolisten", "tcp",
+                                         "-screen", "0",          "1280x720x24", nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    // It reports each display number it finds taken.
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (posix_spawnp(&server_, "Xvfb", &actions, nullptr, const_cast<char**>(arguments.data()),
+                     environ) != 0) {
+      server_ = 0;
+    }
+    posix_spawn_file_actions_destroy(&actions);
     close(pipeEnds[1]);
     std::string number;
     char digit = 0;
@@ -221,9 +229,10 @@ class PrivateDisplay {
 int TimeStarts(int starts) {
   const PrivateDisplay display;
   if (!std::getenv("DISPLAY")) {
-    std::fprintf(stderr, "no display, and Xvfb did not start\n");
+    std::fprintf(stderr, "Xvfb did not start\n");
     return EXIT_FAILURE;
   }
+  setenv("SDL_VIDEODRIVER", "x11", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   const std::string self = std::filesystem::canonical("/proc/self/exe");
   Timings timings;
