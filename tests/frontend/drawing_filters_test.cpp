@@ -55,8 +55,10 @@ TEST_F(DrawingFiltersTest, EveryDrawerFiltersItsOwnWayWhateverWasSetBeforeIt) {
       {"the doors and the opening", drawMode, kGameFiltering},
       {"the loading screen",
        [&] {
+         // The start's own loading screen may have presented any number of times.
+         const int before = system.recording.presents;
          StartLoadingScreen();
-         WaitUntil([&] { return system.recording.presents >= 2; });
+         WaitUntil([&] { return system.recording.presents > before; });
          StopLoadingScreen();
        },
        kGameFiltering},
