@@ -16,8 +16,9 @@ Paint Roof(float u, float v, float width, bool snowy) {
   if (eave < 0) return kClear;
   const float lane = std::fmod(u, 8.0f);
   const float tileRound = std::sin(lane / 8 * kTau / 2);
-  const Paint slope = north ? Rgb(0x4a5777) : Rgb(0x343d5a);
-  Paint tiles = Shade(slope, 0.7f + 0.45f * tileRound);
+  // The moon is to the north: that slope catches its light.
+  const Paint slope = north ? Rgb(0x5d6d96) : Rgb(0x2f3754);
+  Paint tiles = Shade(slope, 0.6f + 0.6f * tileRound);
   // Courses of tiles overlap every 12 pixels down the slope.
   if (std::fmod(fromRidge, 12.0f) < 1.6f) tiles = Shade(tiles, 0.6f);
   if (snowy) {
@@ -69,8 +70,6 @@ Paint Beam(float along, float across, bool snowy) {
   Paint beam = std::abs(across) < 8 + flare ? Rgb(0x2a1c24) : kVermilion;
   if (snowy && std::abs(across) < 7 + flare) beam = Mix(Rgb(0xb6c5e6), Rgb(0xf4f8ff), 0.6f);
   if (across < -9 - flare) beam = Shade(beam, 1.2f);
-  // The name plaque hangs at the middle.
-  if (std::abs(along - 96) < 9 && std::abs(across) < 6) beam = Rgb(0xecd08a);
   return Inked(outside, beam);
 }
 

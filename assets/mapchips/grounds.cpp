@@ -98,7 +98,8 @@ Paint Gravel(float x, float y, int variant) {
 }
 
 Paint Snow(float x, float y, int variant) {
-  Paint snow = Mix(Rgb(0xa8b8dc), Rgb(0xd8e3f6), Ramp(0.2f, 0.85f, Fbm(x, y, 2, 91)));
+  // Soft and even, so that the repeat of the chip does not show across a field of snow.
+  Paint snow = Mix(Rgb(0xb9c7e6), Rgb(0xd3def3), 0.3f + 0.5f * Fbm(x, y, 4, 91));
   if (variant == 1) {
     // Drifts: long soft shadows.
     const float drift = std::sin((x + y + 8 * Noise(x, y, 2, 93)) * kTau / 32);
@@ -120,11 +121,11 @@ Paint Snow(float x, float y, int variant) {
 }
 
 Paint SnowTrail(float x, float y) {
-  Paint trail = Mix(Rgb(0x8a9aC0), Rgb(0xa9b8d9), Fbm(x, y, 2, 101));
-  // Footprints of those who came this way before.
-  const Cell step = NearestPoint(x, y, 4, 102, 0.5f);
-  const float d = std::hypot((x - step.cx) * 1.6f, y - step.cy) - 4.5f;
-  if (step.value > 0.3f) trail = Mix(trail, Rgb(0x72819f), 0.6f * Cover(d));
+  Paint trail = Mix(Rgb(0x9aa8ca), Rgb(0xadbad9), 0.3f + 0.5f * Fbm(x, y, 4, 101));
+  // A few footprints of those who came this way before.
+  const Cell step = NearestPoint(x, y, 4, 102, 1.0f);
+  const float d = std::hypot((x - step.cx) * 1.6f, y - step.cy) - 3.5f;
+  if (step.value > 0.7f) trail = Mix(trail, Rgb(0x8190b2), 0.45f * Cover(d));
   return trail;
 }
 
@@ -140,18 +141,29 @@ Paint Ice(float x, float y) {
 }
 
 Paint FrostGrass(float x, float y, int variant) {
+  // Grass under a thin frost: its colour shows through a pale veil, and rime whitens its blades.
   const Paint grass = Grass(x, y, 2);
-  const Paint frost = Snow(x, y, 2);
-  const float cover = Ramp(0.45f, 0.65f, Fbm(x, y, 2, 121));
-  Paint ground = Mix(grass, frost, cover);
-  if (variant == 1) ground = Mix(ground, frost, Ramp(26, 12, std::hypot(x - 30, y - 34)));
-  const Cell rime = NearestPoint(x, y, 12, 122);
-  if (rime.value > 0.7f) ground = Mix(ground, Rgb(0xe8f0ff), 0.7f * Cover(rime.distance - 0.7f));
+  const Paint frost = Snow(x, y, 0);
+  Paint ground = Mix(grass, frost, 0.3f + 0.2f * Fbm(x, y, 4, 121));
+  const Cell blade = NearestPoint(x, y, 8, 122, 1.0f);
+  const float bx = x - blade.cx;
+  const float by = y - blade.cy;
+  if (blade.value > 0.4f && std::abs(bx - by * 0.35f) < 0.9f && by > -3.5f && by < 1.5f) {
+    ground = Mix(ground, by < -1.5f ? Rgb(0xeef4ff) : Rgb(0x2c4a44), 0.85f);
+  }
+  if (variant == 1) {
+    // A drift left in a hollow, ragged at its rim.
+    const float rim = std::hypot((x - 30) * 0.8f, y - 34) + 6 * Noise(x, y, 4, 123);
+    ground = Mix(ground, Snow(x, y, 1), Ramp(16, 12, rim));
+    ground = Mix(ground, kOutline, 0.2f * Ramp(1.5f, 0, std::abs(rim - 14)));
+  }
   return ground;
 }
 
 Paint Scree(float x, float y) {
-  return Clumps(x, y, 6, 131, 0.45f, Rgb(0x3f3f52), Rgb(0x7a7b8e), Rgb(0x2e2c3a));
+  // Loose stones on frosted ground.
+  const Paint stones = Clumps(x, y, 6, 131, 0.32f, Rgb(0x5a5b6e), Rgb(0x9a9bae), kClear);
+  return Over(stones, FrostGrass(x, y, 0));
 }
 
 Paint Thicket(float x, float y, int variant) {

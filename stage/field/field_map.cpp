@@ -34,6 +34,14 @@ HResult ReadMapFile(const std::string& path, MapFileKind kind,
   return S_OK;
 }
 
+/// Chips meet edge to edge: filtering would blend their neighbours in the picture into their
+/// edges. Front chips need it as much as the ground, though the batch of the ground gives the
+/// device back its filtering when it ends.
+void SetPointFiltering() {
+  MainDevice->SetMagFilter(platform::Filter::None);
+  MainDevice->SetMinFilter(platform::Filter::None);
+}
+
 /// Clamps the half-open range [first, end) of indices into [0, size).
 std::pair<std::size_t, std::size_t> Clamp(int first, int end, std::size_t size) {
   const auto clamp = [size](int index) {
@@ -170,9 +178,7 @@ void FieldMap::UpdateProvisionalWalls() {
 void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view,
                          int firstColumn, int firstRow, int endColumn, int endRow) const {
   sprite.Begin(platform::kSpriteBlendAndSort);
-  // Chips meet edge to edge: filtering would bleed their neighbours in the picture into them.
-  MainDevice->SetMagFilter(platform::Filter::None);
-  MainDevice->SetMinFilter(platform::Filter::None);
+  SetPointFiltering();
   const auto [top, bottom] = Clamp(firstRow, endRow, rows_.size());
   for (std::size_t row = top; row < bottom; ++row) {
     const auto& chips = rows_[row];
@@ -185,6 +191,7 @@ void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& 
 void FieldMap::DrawFrontChips(const platform::Matrix& view, int firstColumn, int firstRow,
                               int endColumn, int endRow) const {
   MainSprite->Begin(platform::kSpriteBlendAndSort);
+  SetPointFiltering();
   for (const auto& chip : frontChips_) {
     const float column = chip->X() / kMapCellSide;
     const float row = chip->Y() / kMapCellSide;

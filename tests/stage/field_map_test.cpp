@@ -221,6 +221,8 @@ TEST_F(FieldMapTest, FrontChipsAreDrawnWhenTheirCentresLieInTheRectangle) {
   EXPECT_EQ(sprites[0].source, (platform::Rect{384, 0, 448, 64}));
   EXPECT_EQ(sprites[1].source, (platform::Rect{320, 256, 384, 320}));
   EXPECT_FLOAT_EQ(sprites[0].Depth(), 0.065f);
+  EXPECT_EQ(sprites[0].state.sampler.magnification, platform::Filter::None);
+  EXPECT_EQ(sprites[0].state.sampler.minification, platform::Filter::None);
   EXPECT_FLOAT_EQ(sprites[0].Place(64, 64).x - sprites[0].Place(0, 0).x, 64);
 }
 
