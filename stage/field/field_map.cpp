@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "actors/effects/smoke_effects.h"
+#include "app/batch.h"
 #include "app/globals.h"
 #include "engine/pack_files.h"
 #include "platform/debug_output.h"
@@ -35,12 +36,9 @@ HResult ReadMapFile(const std::string& path, MapFileKind kind,
 }
 
 /// Chips meet edge to edge: filtering would blend their neighbours in the picture into their
-/// edges. Front chips need it as much as the ground, though the batch of the ground gives the
-/// device back its filtering when it ends.
-void SetPointFiltering() {
-  MainDevice->SetMagFilter(platform::Filter::None);
-  MainDevice->SetMinFilter(platform::Filter::None);
-}
+/// edges. The front chips need it as much as the ground.
+constexpr platform::SamplerState kChipFiltering{platform::Filter::None, platform::Filter::None,
+                                                kGameFiltering.mip, 1};
 
 /// Clamps the half-open range [first, end) of indices into [0, size).
 std::pair<std::size_t, std::size_t> Clamp(int first, int end, std::size_t size) {
@@ -177,8 +175,7 @@ void FieldMap::UpdateProvisionalWalls() {
 
 void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view,
                          int firstColumn, int firstRow, int endColumn, int endRow) const {
-  sprite.Begin(platform::kSpriteBlendAndSort);
-  SetPointFiltering();
+  BeginBatch(sprite, platform::kSpriteBlendAndSort, kChipFiltering);
   const auto [top, bottom] = Clamp(firstRow, endRow, rows_.size());
   for (std::size_t row = top; row < bottom; ++row) {
     const auto& chips = rows_[row];
@@ -190,8 +187,7 @@ void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& 
 
 void FieldMap::DrawFrontChips(const platform::Matrix& view, int firstColumn, int firstRow,
                               int endColumn, int endRow) const {
-  MainSprite->Begin(platform::kSpriteBlendAndSort);
-  SetPointFiltering();
+  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort, kChipFiltering);
   for (const auto& chip : frontChips_) {
     const float column = chip->X() / kMapCellSide;
     const float row = chip->Y() / kMapCellSide;
