@@ -131,7 +131,14 @@ class Envelope {
 /// sample; after that a vibrato moves it in small steps, which the ear cannot tell apart.
 class PitchTrack {
  public:
-  PitchTrack(const Layer& layer, const NotePlay& note) : layer_(layer), note_(note) {}
+  PitchTrack(const Layer& layer, const NotePlay& note)
+      : layer_(layer),
+        note_(note),
+        // A pitch that starts where it ends has nothing to glide through.
+        gliding_(layer.pitchEnd != layer.pitch || note.slideSeconds > 0) {
+    if (!gliding_) settled_ = layer.pitch;
+    pitch_ = settled_ * NoteBendAt(layer, note, 0);
+  }
 
   /// Returns how many samples at the front of `out` still glide.
   std::size_t Fill(std::size_t first, std::span<double> out) {
@@ -157,7 +164,7 @@ class PitchTrack {
 
   const Layer& layer_;
   const NotePlay& note_;
-  bool gliding_ = true;
+  bool gliding_;
   double settled_ = 0;
   double pitch_ = 0;
   int sinceStep_ = 0;

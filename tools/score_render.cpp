@@ -7,6 +7,7 @@
 #include <random>
 #include <span>
 
+#include "tools/limiter.h"
 #include "tools/reverb.h"
 
 namespace tools {
@@ -18,6 +19,8 @@ constexpr double kHighestPitch = 0.45 * kRate;
 /// How far a humanized note strays, at `humanize=1`.
 constexpr double kStraySeconds = 0.006;
 constexpr double kStrayStrength = 0.06;
+/// The most that limiting may take off the loudest peak: 6 dB.
+constexpr double kMostLimiting = 2;
 
 /// A loop of samples: whatever is written past its end comes round to its start.
 class Loop {
@@ -89,7 +92,7 @@ Loop RenderVoice(const ScoreVoice& voice, unsigned voiceSeed, const Instrument& 
 }  // namespace
 
 std::vector<std::int16_t> MasterScore(const Score& score, const StereoMix& mix) {
-  const std::span<const double> left = mix.left, right = mix.right;
+  auto left = mix.left, right = mix.right;
   double power = 0;
   double loudest = 0;
   for (std::size_t i = 0; i < left.size(); ++i) {
@@ -98,12 +101,14 @@ std::vector<std::int16_t> MasterScore(const Score& score, const StereoMix& mix) 
   }
   const double rms = std::sqrt(power / static_cast<double>(2 * left.size()));
   if (rms == 0) throw ScoreError(1, "the score is silent");
+  // Peaks may be limited by a few dB; a score that is louder still is turned down as a whole.
   const double scale =
-      std::min(std::pow(10.0, score.level / 20) / rms, score.peak / loudest) * INT16_MAX;
+      std::min(std::pow(10.0, score.level / 20) / rms, kMostLimiting * score.peak / loudest);
+  LimitPeaks(left, right, score.peak / scale);
   std::vector<std::int16_t> samples(2 * left.size());
   for (std::size_t i = 0; i < left.size(); ++i) {
-    samples[2 * i] = static_cast<std::int16_t>(std::lround(left[i] * scale));
-    samples[2 * i + 1] = static_cast<std::int16_t>(std::lround(right[i] * scale));
+    samples[2 * i] = static_cast<std::int16_t>(std::lround(left[i] * scale * INT16_MAX));
+    samples[2 * i + 1] = static_cast<std::int16_t>(std::lround(right[i] * scale * INT16_MAX));
   }
   return samples;
 }

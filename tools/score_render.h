@@ -21,7 +21,8 @@ struct StereoMix {
 /// has no seam. Throws a `ScoreError` for a voice whose instrument `instruments` cannot give.
 StereoMix MixScore(const Score& score, const InstrumentSource& instruments);
 
-/// The mix as interleaved 16-bit stereo at the score's level, or at its peak if that is lower.
+/// The mix as interleaved 16-bit stereo at the score's level, its peaks limited to the score's
+/// peak; a mix that would need more than a little limiting is turned down instead.
 std::vector<std::int16_t> MasterScore(const Score& score, const StereoMix& mix);
 
 }  // namespace tools

@@ -114,7 +114,13 @@ TEST_P(MusicTest, ItsLevelRunsOnAcrossTheSeam) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Tracks, MusicTest, ::testing::Values("data/sound/BGM/BGM_title.wav"),
+INSTANTIATE_TEST_SUITE_P(Tracks, MusicTest,
+                         ::testing::Values("data/sound/BGM/BGM_title.wav",
+                                           "data/sound/BGM/BGM_mainmanu.wav",
+                                           "data/sound/bgm_stage1.wav", "data/sound/bgm_stage2.wav",
+                                           "data/sound/bgm_stage3.wav",
+                                           "data/sound/bgm_stage3_boss.wav",
+                                           "data/sound/bgm_stage4.wav"),
                          [](const auto& track) {
                            std::string name = track.param;
                            name = name.substr(name.rfind('/') + 1);
