@@ -250,8 +250,9 @@ class PluckedString {
  public:
   PluckedString(double pitch, double ring, double brightness, unsigned seed) {
     const double period = kRate / pitch;
-    // The loop averages neighbours with weights 1 - s and s, which delays it by s samples.
-    mellow_ = 0.5 * (1 - brightness);
+    // The loop averages neighbours with weights 1 - s and s, which delays it by s samples. At 0.5
+    // the highest tones die at once; below it they ring a few turns, which a bright string does.
+    mellow_ = 0.5 - 0.25 * brightness;
     const std::size_t whole = std::max<std::size_t>(
         2, static_cast<std::size_t>(std::floor(period - mellow_ - kLeastAllPassDelay)));
     const double fraction = period - mellow_ - static_cast<double>(whole);
@@ -284,7 +285,7 @@ class PluckedString {
   void Excite(std::size_t length, double brightness, unsigned seed) {
     std::mt19937 random(seed);
     line_.resize(length);
-    const double smoothing = 0.15 + 0.85 * brightness;
+    const double smoothing = 0.1 + 0.5 * brightness;
     double smooth = 0;
     for (double& sample : line_) {
       smooth += smoothing * (static_cast<double>(random()) * 0x1p-31 - 1 - smooth);

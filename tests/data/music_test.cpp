@@ -79,11 +79,11 @@ TEST_P(MusicTest, SitsBelowTheSoundEffectsWithoutClipping) {
       peak = std::max(peak, std::abs(sample));
       power += sample * sample;
     }
-    // The door and menu sounds peak between 0.4 and 0.62.
-    EXPECT_LE(peak, 0.42);
+    // The door and menu sounds peak at 0.4 and more, and their RMS is -20 to -24 dB.
+    EXPECT_LE(peak, 0.32);
     const double rms = Decibels(std::sqrt(power / static_cast<double>(side.size())));
     EXPECT_GT(rms, -32);
-    EXPECT_LT(rms, -20);
+    EXPECT_LT(rms, -25);
   }
 }
 
