@@ -1,5 +1,6 @@
 #include "frontend/kestavar_content.h"
 
+#include "actors/weapons/weapon_catalogue.h"
 #include "app/mode_switch.h"
 #include "frontend/game_mode_before_title.h"
 #include "frontend/game_mode_title.h"
@@ -11,10 +12,13 @@ std::shared_ptr<GameModeBase> KestavarContent::CreateFirstMode(platform::Graphic
   return std::make_shared<GameModeBeforeTitle>(device);
 }
 
-// The weapon catalogue is still to come; until then there is nothing to load.
-HResult KestavarContent::LoadWeaponTextures() { return S_OK; }
+HResult KestavarContent::LoadWeaponTextures() {
+  return ostrel_game::LoadWeaponTextures(GetWeaponCatalogue());
+}
 
-void KestavarContent::ReleaseWeaponTextures() {}
+void KestavarContent::ReleaseWeaponTextures() {
+  ostrel_game::ReleaseWeaponTextures(GetWeaponCatalogue());
+}
 
 HResult KestavarContent::LoadResources(GameModeBase& firstMode) {
   return static_cast<GameModeBeforeTitle&>(firstMode).LoadPicture();

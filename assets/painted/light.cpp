@@ -85,3 +85,34 @@ Paint DodgeStreak(float x, float y, float t) {
 }
 
 }  // namespace painted
+
+namespace painted {
+
+using namespace tools;
+
+Paint BulletGlow(float x, float y, float t) {
+  // A comet flying right: a hot head near the right end of the cell and a tail that flickers.
+  constexpr float kHead = 106.0f / 64 - 1;
+  constexpr float kTailLength = 1.55f;
+  const float behind = kHead - x;
+  const float core = Glow(std::hypot(1.15f * (x - kHead), y), 0.075f);
+  const float halo = Glow(std::hypot(0.8f * (x - kHead), y), 0.2f);
+  float tail = 0;
+  if (behind > -0.1f && behind < kTailLength) {
+    const float taper = std::min(1 - behind / kTailLength, 1.0f) * Ramp(-0.1f, 0.12f, behind);
+    const float flicker = 0.8f + 0.2f * std::sin(kTau * (2 * t + 1.6f * behind));
+    const float ripple = 0.035f * std::sin(kTau * (3 * t + 2.2f * behind)) * (1 - taper);
+    tail = Glow(y - ripple, 0.015f + 0.1f * taper) * taper * flicker;
+  }
+  // Sparks shed along the tail, each living for a few frames.
+  float sparks = 0;
+  for (int i = 0; i < 4; ++i) {
+    const float age = std::fmod(t * 2 + 0.25f * static_cast<float>(i), 1.0f);
+    const float sx = kHead - 0.3f - 1.0f * age - 0.15f * Hash(i, 29);
+    const float sy = (Hash(i, 31) - 0.5f) * 0.22f * (0.4f + age);
+    sparks += Glow(std::hypot(sx - x, sy - y), 0.028f) * (1 - age);
+  }
+  return Rgb(0xFFFFFF) * std::min(1.3f * core + 0.35f * halo + 0.9f * tail + 0.6f * sparks, 1.0f);
+}
+
+}  // namespace painted

@@ -18,5 +18,6 @@ Paint BossFlash(float x, float y, float t);
 Paint HitSpark(float x, float y, float t);
 Paint BreakBurst(float x, float y, float t);
 Paint DodgeStreak(float x, float y, float t);
+Paint BulletGlow(float x, float y, float t);
 
 }  // namespace painted

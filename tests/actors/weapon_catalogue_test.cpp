@@ -2,9 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "engine/pack_files.h"
 #include "engine/parameter_file.h"
 #include "platform/encoding.h"
 #include "platform/testing/debug_capture.h"
+#include "tests/support/headless_game.h"
 
 namespace ostrel_game {
 namespace {
@@ -111,6 +115,82 @@ TEST(WeaponCatalogueTest, CopiesShareTheStageLists) {
   entry.gettableStage[0]->push_back(4);
   EXPECT_THAT(*copy.gettableStage[0], ElementsAre(3, 4));
   EXPECT_NE(WeaponInfo().gettableStage[0], WeaponInfo().gettableStage[0]);
+}
+
+/// The menus shrink these pictures, so their edges must stay clear.
+void ExpectDrawnInside(const platform::Image& picture) {
+  int visible = 0;
+  int onEdge = 0;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = 0; x < picture.width; ++x) {
+      const platform::Color pixel = test_support::PixelAt(picture, x, y);
+      visible += pixel >> 24 > 0x40;
+      const bool edge = x == 0 || y == 0 || x == picture.width - 1 || y == picture.height - 1;
+      onEdge += edge && pixel >> 24 != 0;
+    }
+  }
+  EXPECT_GT(visible, picture.width * picture.height / 6);
+  EXPECT_EQ(onEdge, 0);
+}
+
+class WeaponPicturesTest : public ::testing::Test, protected test_support::HeadlessGame {
+ protected:
+  static std::string TuningFile() {
+    varnellibrary::LoadedFile file;
+    EXPECT_EQ(varnellibrary::LoadFileFromPacks(ParameterFile::kPath, file), S_OK);
+    return std::string(file.Bytes());
+  }
+};
+
+TEST_F(WeaponPicturesTest, TheGamesCatalogueLoadsEveryPictureAndLetsThemGo) {
+  WeaponCatalogue catalogue = BuildWeaponCatalogue(ParameterFile(TuningFile()));
+  std::size_t entries = 0;
+  std::set<std::string> pictures;
+  for (int kind = 0; kind < kWeaponKindCount; ++kind) {
+    entries += catalogue[static_cast<WeaponKind>(kind)].size();
+  }
+  EXPECT_EQ(entries, 27u);
+  ASSERT_EQ(LoadWeaponTextures(catalogue), S_OK);
+  for (int kind = 0; kind < kWeaponKindCount; ++kind) {
+    for (const WeaponInfo& entry : catalogue[static_cast<WeaponKind>(kind)]) {
+      SCOPED_TRACE(entry.textureFile);
+      EXPECT_TRUE(entry.picture.IsSet());
+      ASSERT_EQ(std::pair(entry.picture.Width(), entry.picture.Height()), std::pair(240, 60));
+      ExpectDrawnInside(*entry.picture.Get());
+      pictures.insert(entry.textureFile);
+    }
+  }
+  EXPECT_EQ(pictures.size(), entries) << "each weapon has a picture of its own";
+  EXPECT_EQ(ReleaseWeaponTextures(catalogue), S_OK);
+  for (int kind = 0; kind < kWeaponKindCount; ++kind) {
+    for (const WeaponInfo& entry : catalogue[static_cast<WeaponKind>(kind)]) {
+      EXPECT_FALSE(entry.picture.IsSet());
+    }
+  }
+}
+
+TEST_F(WeaponPicturesTest, AMissingPictureStopsTheLoadAndNamesItsSection) {
+  WeaponCatalogue catalogue = BuildWeaponCatalogue(
+      ParameterFile("[AssaultRifle00]\nName=a\nTextureFile=data2/texture/weapon/ar00.png\n"
+                    "[AssaultRifle01]\nName=b\nTextureFile=data2/texture/weapon/none.png\n"
+                    "[ShotGun00]\nName=c\nTextureFile=data2/texture/weapon/sg00.png\n"
+                    "[ShotGun01]\nName=d\n"));
+  debug.Take();
+  EXPECT_EQ(LoadWeaponTextures(catalogue), E_FAIL);
+  EXPECT_THAT(debug.Take(), HasSubstr("[AssaultRifle01]"));
+  EXPECT_TRUE(catalogue[WeaponKind::AssaultRifle][0].picture.IsSet());
+  EXPECT_FALSE(catalogue[WeaponKind::ShotGun][0].picture.IsSet()) << "later entries stay empty";
+  ReleaseWeaponTextures(catalogue);
+}
+
+TEST_F(WeaponPicturesTest, ASecondLoadKeepsThePicturesItHas) {
+  WeaponCatalogue catalogue = BuildWeaponCatalogue(
+      ParameterFile("[AssaultRifle00]\nName=a\nTextureFile=data2/texture/weapon/ar00.png\n"));
+  ASSERT_EQ(LoadWeaponTextures(catalogue), S_OK);
+  debug.Take();
+  EXPECT_EQ(LoadWeaponTextures(catalogue), S_OK);
+  EXPECT_THAT(debug.Take(), HasSubstr("ハンドルにリソースが既にセットされています。"));
+  ReleaseWeaponTextures(catalogue);
 }
 
 }  // namespace

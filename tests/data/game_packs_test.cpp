@@ -54,6 +54,8 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
     int cells;
     platform::Size cell;
     Fill fill;
+    /// The cells one under the other instead of side by side.
+    bool column = false;
   };
   const std::map<std::string, Layout> layouts = {
       {"nowloading_back", {1, {1280, 720}, Fill::Opaque}},
@@ -71,6 +73,22 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"effect_bullethit1", {1, {64, 64}, Fill::Light}},
       {"effect_break1", {1, {128, 128}, Fill::Light}},
       {"step_effect", {15, {128, 128}, Fill::Light}},
+      {"bullet01", {14, {128, 128}, Fill::Light, true}},
+      {"bullet_rocket", {1, {48, 16}, Fill::Cutout}},
+      {"bullet_missile1", {1, {48, 16}, Fill::Cutout}},
+      {"bullet_mine1", {1, {64, 64}, Fill::Cutout}},
+      {"weapon_assaultrifle", {1, {64, 64}, Fill::Cutout}},
+      {"weapon_shotgun", {1, {64, 64}, Fill::Cutout}},
+      {"weapon_rocketlauncher", {1, {64, 64}, Fill::Cutout}},
+      {"weapon_missile", {1, {64, 64}, Fill::Cutout}},
+      {"weapon_boundgun", {1, {64, 64}, Fill::Cutout}},
+      {"weapon_mine", {1, {64, 64}, Fill::Cutout}},
+      {"weaponinterface_assaultrifle", {1, {160, 56}, Fill::Cutout}},
+      {"weaponinterface_shotgun", {1, {160, 56}, Fill::Cutout}},
+      {"weaponinterface_rocketlauncher", {1, {160, 56}, Fill::Cutout}},
+      {"weaponinterface_missile", {1, {160, 56}, Fill::Cutout}},
+      {"weaponinterface_boundgun", {1, {160, 56}, Fill::Cutout}},
+      {"weaponinterface_mine", {1, {160, 56}, Fill::Cutout}},
       {"SelectDifficultyWindow", {1, {480, 480}, Fill::Cutout}},
       {"arrow", {1, {84, 125}, Fill::Cutout}},
   };
@@ -80,13 +98,15 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
     TextureHandle picture;
     ASSERT_EQ(picture.Load("data/texture/" + name + ".png"), S_OK);
     ASSERT_EQ(std::pair(picture.Width(), picture.Height()),
-              std::pair(layout.cells * width, height));
+              layout.column ? std::pair(width, layout.cells * height)
+                            : std::pair(layout.cells * width, height));
     int visible = 0;
     int unsuitable = 0;
-    for (int y = 0; y < height; ++y) {
+    for (int y = 0; y < picture.Height(); ++y) {
       for (int x = 0; x < picture.Width(); ++x) {
         const platform::Color pixel = PixelAt(*picture.Get(), x, y);
-        const bool border = y == 0 || y == height - 1 || x % width == 0 || x % width == width - 1;
+        const bool border =
+            y % height == 0 || y % height == height - 1 || x % width == 0 || x % width == width - 1;
         visible += pixel >> 24 > 0x40;
         unsuitable += !Suits(layout.fill, pixel, border);
       }
