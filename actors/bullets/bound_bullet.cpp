@@ -71,8 +71,10 @@ void BoundBullet::PostSolveWithEnemySpawnObject(EnemySpawnObject& spawner,
                                                 const box2d::ContactInfo&) {
   Hit(AsContactObject(spawner));
 }
-void BoundBullet::PostSolveWithMapchipInvisibleWall(MapchipInvisibleWall&,
-                                                    const box2d::ContactInfo&) {
+void BoundBullet::BeginContactWithMapchipInvisibleWall(MapchipInvisibleWall&,
+                                                       const box2d::ContactInfo&) {
+  // Once a bounce: the solver reports a wall contact again in every step it lasts, and the
+  // continuous solver often splits one bounce over two steps.
   reboundSound_.Play();
 }
 void BoundBullet::PostSolveWithCharacter(CharacterBase& character, const box2d::ContactInfo&) {

@@ -23,7 +23,8 @@ class BoundBullet final : public CharacterBullet, public varnellibrary::ObjectOn
   void BeginContactWithCharacter(CharacterBase&, const box2d::ContactInfo&) override;
   void BeginContactWithEnemy(EnemyBase&, const box2d::ContactInfo&) override;
   void PostSolveWithEnemySpawnObject(EnemySpawnObject&, const box2d::ContactInfo&) override;
-  void PostSolveWithMapchipInvisibleWall(MapchipInvisibleWall&, const box2d::ContactInfo&) override;
+  void BeginContactWithMapchipInvisibleWall(MapchipInvisibleWall&,
+                                            const box2d::ContactInfo&) override;
   void PostSolveWithCharacter(CharacterBase&, const box2d::ContactInfo&) override;
   void PostSolveWithEnemy(EnemyBase&, const box2d::ContactInfo&) override;
 

@@ -1,13 +1,14 @@
 #include "actors/bullets/missile_bullet.h"
 
 #include <cmath>
+#include <optional>
 
 #include "actors/bullets/bullet_tunables.h"
 #include "actors/bullets/explosive_parts.h"
-#include "actors/bullets/target_position.h"
 #include "actors/effects/effect_list.h"
 #include "actors/effects/sheet_effects.h"
 #include "actors/effects/smoke_effects.h"
+#include "actors/enemies/enemy_base.h"
 
 namespace ostrel_game {
 namespace {
@@ -19,6 +20,13 @@ constexpr float kBreadth = 44;
 constexpr platform::Vec3 kPivot{24, 8, 0};
 /// Where the smoke leaves it: its tail.
 constexpr platform::Vec3 kTail{-24, 0, 0};
+
+/// Where a target is, in pixels; nothing while it has no body.
+std::optional<platform::Vec2> PositionOf(const EnemyBase& target) {
+  const std::shared_ptr<box2d::Body>& body = target.GetBody();
+  if (!body || !body->Get()) return std::nullopt;
+  return body->GetPositionPixels();
+}
 
 }  // namespace
 
@@ -69,7 +77,7 @@ bool MissileBullet1::UpdateBullet() {
   }
   if (age_ > straightTime_) {
     if (const std::shared_ptr<EnemyBase> target = target_.lock()) {
-      if (const auto position = TargetPosition(*target)) TurnToward(*position);
+      if (const auto position = PositionOf(*target)) TurnToward(*position);
     }
   }
   // Whatever pushed it, it flies on where it points, at its own speed.
