@@ -28,6 +28,10 @@ std::map<std::string, std::string> Seeds() {
       {"save", ostrel_game::EncodeSave({.maxHitPoint = 1290})},
       {"system_config", FileContents("settings")},
       {"wave", tools::BuildWave(std::vector<std::int16_t>{1, -2, 3, -4}, 22050)},
+      {"weapon_catalogue",
+       "[ShotGun03]\nName=S\nAmmoMax=8\nReloadTime=45\nBulletNum=10\n"
+       "GettableStageHard=2, 4,x\nGettableStageEasy=1 3\n[Special10]\nName=M\n"
+       "[Special25]\nName=none\n"},
   };
 }
 
