@@ -32,8 +32,8 @@ class Victim final : public box2d::ObjectOnBox2D {
     ++hits;
     damage += bullet.AttackPower();
   }
-  void HitByExplosion(float impulseX, float impulseY, int damage) override {
-    blasts.push_back({impulseX, impulseY, damage});
+  void HitByExplosion(float impulseX, float impulseY, int dealt) override {
+    blasts.push_back({impulseX, impulseY, dealt});
   }
 
   platform::Vec2 Position() const { return body->GetPositionPixels(); }
