@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numbers>
 #include <thread>
@@ -7,8 +8,10 @@
 #include "platform/font.h"
 #include "platform/gl/gl.h"
 #include "platform/system.h"
+#include "tests/display/screen_shot.h"
 #include "tests/support/color_match.h"
 #include "tests/support/fixtures.h"
+#include "tests/support/wait_until.h"
 
 namespace platform {
 namespace {
@@ -223,6 +226,58 @@ TEST_P(PixelProbeTest, ADroppedPictureLeavesTheGraphicsCard) {
   white.reset();
   Render([] {});
   EXPECT_FALSE(glIsTexture(name));
+}
+
+TEST(PresentTest, AFrameLooksTheSameWhereverItIsShown) {
+  // On the screen, where the window keeps what it is shown, and without a window manager at 0, 0.
+  const auto system = CreateSystem();
+  const auto window = system->OpenWindow({"present", false, {0, 0, 1280, 720}});
+  ASSERT_TRUE(window);
+  window->Show();
+  const auto device = GraphicsDevice::Create(*system, *window, {1280, 720});
+  ASSERT_TRUE(device);
+  SpriteBatch batch(*device);
+  const Texture topHalf = ToTexture(SolidImage(1280, 360, kRed));
+  struct Case {
+    const char* name;
+    Rect destination;
+    std::vector<Probe> probes;
+  };
+  const Case cases[] = {
+      // The first frame is drawn as if for its own size, filling the window, so it is drawn again.
+      {"scaled into a corner",
+       {0, 0, 640, 360},
+       {{320, 10, kRed}, {320, 170, kRed}, {320, 190, kBlack}, {700, 10, kBlack}}},
+      {"at its own size", {0, 0, 1280, 720}, {{10, 10, kRed}, {10, 350, kRed}, {10, 370, kBlack}}},
+      {"scaled into the middle",
+       {320, 180, 960, 540},
+       {{330, 190, kRed}, {310, 190, kBlack}, {330, 170, kBlack}, {330, 370, kBlack}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device->BeginFrame();
+    batch.Begin(kSpriteAlphaBlend);
+    batch.Draw(topHalf, {}, {}, {}, kWhite);
+    batch.End();
+    device->EndFrame();
+    device->Present(c.destination);
+    Image shot;
+    const auto shows = [&](const Probe& probe) {
+      return LooksLike(PixelAt(shot, probe.x, probe.y), probe.color);
+    };
+    // The X server may take a moment to show what it was sent.
+    WaitUntil([&] {
+      while (system->PollEvent()) {
+      }
+      shot = ScreenShot({0, 0, 1280, 720});
+      return !shot.rgba.empty() && std::ranges::all_of(c.probes, shows);
+    });
+    ASSERT_FALSE(shot.rgba.empty());
+    for (const Probe& probe : c.probes) {
+      EXPECT_TRUE(shows(probe)) << "at " << probe.x << ", " << probe.y << ": " << std::hex
+                                << PixelAt(shot, probe.x, probe.y);
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, PixelProbeTest,

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/geometry.h"
+#include "platform/image.h"
+
+namespace test_support {
+
+/// What the X server shows in `area` of its screen, opaque. Empty off the screen.
+platform::Image ScreenShot(const platform::Rect& area);
+
+}  // namespace test_support
