@@ -18,6 +18,9 @@ std::map<std::string, std::string> Seeds() {
   ostrel_game::SystemConfig::Load("settings");
   return {
       {"base_map", "1025, 257,  513\n0,768, 65535\r\n-1, +7"},
+      {"conversation",
+       "[\x83\x4A\x83\x62\x83\x70,0,0]\r\n\x82\xA0\x82\xA2\r\n\r\n[ [b ,, 1 , 12] x\n"
+       "[c,1,2]\nd\ne"},
       {"event_map", "1024,\t2048,,0\n2816\t1,\r\n"},
       {"key_config", FileContents("keyConfig.ini")},
       {"pack", tools::BuildPack({{"data/a", "first"}, {"b", "second"}})},
