@@ -5,6 +5,7 @@
 #include "engine/pack_files.h"
 #include "engine/parameter_file.h"
 #include "engine/texture_manager.h"
+#include "stage/conversation/conversation_window.h"
 #include "tests/support/headless_game.h"
 
 namespace ostrel_game {
@@ -31,6 +32,8 @@ TEST_F(GamePacksTest, EveryEntryOpensWithTheGamesOwnReader) {
         // tests/data/stage_maps_test.cpp reads the maps in depth.
         varnellibrary::LoadedFile map;
         EXPECT_EQ(varnellibrary::LoadFileFromPacks(name, map), S_OK);
+      } else if (name.ends_with(".dat")) {
+        EXPECT_EQ(ConversationWindow().Load(name), S_OK);
       } else {
         EXPECT_EQ(name, ParameterFile::kPath) << "a new kind of file needs its reader here";
       }
@@ -57,7 +60,7 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
     /// The cells one under the other instead of side by side.
     bool column = false;
   };
-  const std::map<std::string, Layout> layouts = {
+  std::map<std::string, Layout> layouts = {
       {"nowloading_back", {1, {1280, 720}, Fill::Opaque}},
       {"beforetitle", {1, {1280, 720}, Fill::Opaque}},
       {"TitleBack", {1, {1280, 720}, Fill::Opaque}},
@@ -91,7 +94,20 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"weaponinterface_mine", {1, {160, 56}, Fill::Cutout}},
       {"SelectDifficultyWindow", {1, {480, 480}, Fill::Cutout}},
       {"arrow", {1, {84, 125}, Fill::Cutout}},
+      {"black_back", {1, {1280, 720}, Fill::Opaque}},
+      {"window", {1, {1000, 300}, Fill::Cutout}},
+      {"textcursor", {1, {112, 320}, Fill::Cutout}},
+      {"prolog_text", {1, {4847, 720}, Fill::Cutout}},
   };
+  // Every portrait of the conversations stands on its point (400, 550).
+  for (const std::u16string& wide : varnellibrary::PackFileList()[0]->Names()) {
+    const std::string name(wide.begin(), wide.end());
+    const std::string prefix = "data/texture/";
+    if (name.starts_with(prefix + "standpic_")) {
+      layouts.emplace(name.substr(prefix.size(), name.size() - prefix.size() - 4),
+                      Layout{1, {800, 1100}, Fill::Cutout});
+    }
+  }
   for (const auto& [name, layout] : layouts) {
     SCOPED_TRACE(name);
     const auto [width, height] = layout.cell;
