@@ -3,23 +3,12 @@
 #include "platform/encoding.h"
 #include "stage/conversation/conversation_window.h"
 #include "tests/support/headless_game.h"
+#include "tests/support/story.h"
 
 namespace ostrel_game {
 namespace {
 
 using namespace test_support;
-
-/// Every conversation the stages load, in the order of the story.
-constexpr std::string_view kConversations[] = {
-    "data2/stage/stage01_conv_begin.dat",    "data2/stage/stage01_conv_end.dat",
-    "data/stage/stage02_conv_begin.dat",     "data/stage/stage02_conv_end.dat",
-    "data/stage/stage03_conv_begin.dat",     "data/stage/stage03_conv_beforeboss.dat",
-    "data/stage/stage03_conv_afterboss.dat", "data/stage/stage03_conv_end.dat",
-    "data/stage/stage04_conv_begin.dat",     "data/stage/stage04_conv_end.dat",
-    "data/stage/stage05_conv_begin.dat",     "data/stage/stage05_conv_end.dat",
-    "data/stage/stage06_conv_begin.dat",     "data/stage/stage06_conv_beforeboss.dat",
-    "data/stage/stage06_conv_afterboss.dat",
-};
 
 /// Whether the text is made of double-byte characters only, so that typing it two bytes at a
 /// time never shows half a character.
@@ -56,7 +45,7 @@ class ConversationContentTest : public ::testing::Test, protected HeadlessGame {
   /// The entries of every conversation, each with the file it comes from.
   std::vector<std::pair<std::string, ConversationEntry>> AllEntries() {
     std::vector<std::pair<std::string, ConversationEntry>> all;
-    for (const std::string_view file : kConversations) {
+    for (const std::string_view file : kConversationFiles) {
       ConversationWindow conversation;
       EXPECT_EQ(conversation.Load(std::string(file)), S_OK) << file;
       for (const ConversationEntry& entry : conversation.Entries()) all.emplace_back(file, entry);

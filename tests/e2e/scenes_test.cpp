@@ -77,5 +77,31 @@ TEST_F(SceneTest, TheWheelTurnsDuringALoadAndThenEveryEffectAnimates) {
   EXPECT_EQ(scene.Wait(), 0);
 }
 
+TEST_F(SceneTest, AConversationOpensGoesOnAtEachKeyAndCloses) {
+  Process scene({KESTAVAR_SCENES, "conversation", "data/stage/stage03_conv_beforeboss.dat"},
+                "conversation.out");
+  const auto printed = [](const std::string& text) {
+    return FileContents("conversation.out").find(text) != std::string::npos;
+  };
+  ASSERT_TRUE(WaitUntil([&] { return printed("playing data/stage/stage03_conv_beforeboss.dat"); }))
+      << FileContents("conversation.out");
+  // The lacquered frame of the window, at its left edge.
+  const auto frameShows = [&] {
+    const platform::Color pixel = PixelAt(desktop.Screenshot({177, 570, 178, 571}), 0, 0);
+    return (pixel >> 16 & 0xFF) > 140 && (pixel >> 8 & 0xFF) < 80 && (pixel & 0xFF) < 80;
+  };
+  ASSERT_TRUE(WaitUntil(frameShows));
+  // Eleven lines: each takes a key to finish typing and one to go on. The scene prints "finished"
+  // once the window has faded out.
+  int presses = 0;
+  for (; presses < 60 && !printed("finished"); ++presses) {
+    desktop.Xdotool({"keydown", "Return", "sleep", "0.1", "keyup", "Return", "sleep", "0.1"});
+  }
+  EXPECT_GE(presses, 11);
+  EXPECT_LT(presses, 60);
+  scene.Signal(SIGTERM);
+  EXPECT_EQ(scene.Wait(), 0);
+}
+
 }  // namespace
 }  // namespace e2e

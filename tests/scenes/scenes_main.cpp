@@ -5,10 +5,12 @@
 #include "app/application.h"
 #include "app/door_transition.h"
 #include "app/mode_switch.h"
+#include "tests/scenes/conversation_scene.h"
 #include "tests/scenes/effect_gallery.h"
 #include "tests/scenes/field_view.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/input_devices.h"
+#include "tests/support/story.h"
 #include "tests/support/wait_until.h"
 
 namespace {
@@ -62,9 +64,11 @@ int main(int argc, char** argv) {
   const std::string scene = argc >= 2 ? argv[1] : "";
   const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
   const bool isField = scene == "field" && !arguments.empty();
-  if (!isField && (argc != 2 || (scene != "effects" && scene != "input"))) {
-    std::cerr << "usage: kestavar-scenes effects|input|field BASE [EVENT...] [@ COLUMN ROW "
-                 "ANGLE]\n";
+  const bool isConversation = scene == "conversation";
+  if (!isField && !isConversation && (argc != 2 || (scene != "effects" && scene != "input"))) {
+    std::cerr
+        << "usage: kestavar-scenes effects|input|conversation [FILE...]|field BASE [EVENT...] "
+           "[@ COLUMN ROW ANGLE]\n";
     return 2;
   }
   TestContent content;
@@ -73,6 +77,11 @@ int main(int argc, char** argv) {
       return LeaveFor(content.firstMode, [] { return std::make_shared<EffectGallery>(); });
     }
     if (isField) return LeaveFor(content.firstMode, FieldScene(arguments));
+    if (isConversation) {
+      std::vector<std::string> files = arguments;
+      if (files.empty()) files.assign(std::begin(kConversationFiles), std::end(kConversationFiles));
+      return LeaveFor(content.firstMode, [files] { return BuildMode<ConversationScene>(files); });
+    }
     if (content.firstMode->updates == 1) std::cout << "ready" << std::endl;
     PrintInput();
     return content.firstMode;
