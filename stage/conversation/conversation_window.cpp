@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/batch.h"
 #include "engine/input/player_input.h"
 #include "engine/pack_files.h"
 #include "platform/debug_output.h"
@@ -160,7 +161,7 @@ void ConversationWindow::Draw(platform::SpriteBatch& sprite) const {
   if (entries_.empty()) return;
   SharedResources& shared = Shared();
   sprite.SetTransform({});
-  sprite.Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
   sprite.Draw(shared.blackBack.Get(), {}, {}, {0, 0, kBackDepth},
               WithAlpha(platform::kWhite, backAlpha_));
   sprite.Flush();

@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "app/batch.h"
+
 namespace test_support {
 
 using namespace ostrel_game;
@@ -34,7 +36,7 @@ std::shared_ptr<GameModeBase> ConversationScene::Update() {
 
 void ConversationScene::Draw(platform::SpriteBatch& sprite, platform::Font&) {
   sprite.SetTransform({});
-  sprite.Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
   sprite.Draw(backdrop_.Get(), {}, {}, {0, 0, 1}, platform::kWhite);
   sprite.End();
   conversation_.Draw(sprite);

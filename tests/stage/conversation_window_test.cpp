@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/batch.h"
 #include "engine/input/devices.h"
 #include "platform/encoding.h"
 #include "tests/support/headless_game.h"
@@ -21,7 +22,10 @@ std::string Png(int width, int height) { return EncodePng(SolidImage(width, heig
 
 class ConversationWindowTest : public ::testing::Test, protected HeadlessGame {
  protected:
-  ConversationWindowTest() { InitInputDevices(input); }
+  ConversationWindowTest() {
+    EXPECT_EQ(Start(), S_OK);
+    InitInputDevices(input);
+  }
   ~ConversationWindowTest() override {
     ConversationWindow::ReleaseResources();
     ReleaseInputDevices();
@@ -246,6 +250,7 @@ TEST_F(ConversationWindowTest, DrawsBehindTheDoorsAndInFrontOfTheStage) {
   }
   EXPECT_THAT(glyphs, ::testing::Not(::testing::IsEmpty()));
   EXPECT_THAT(glyphs, ::testing::Each(0xFF000000u));
+  for (const auto& sprite : sprites) EXPECT_EQ(sprite.state.sampler, kGameFiltering);
 }
 
 TEST_F(ConversationWindowTest, TheCursorWaitsWhileTypingAndTurnsOnceTheLineIsComplete) {
