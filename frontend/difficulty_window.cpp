@@ -1,6 +1,7 @@
 #include "frontend/difficulty_window.h"
 
 #include "engine/input/player_input.h"
+#include "frontend/menu_text.h"
 #include "platform/matrix.h"
 
 namespace ostrel_game {
@@ -15,7 +16,6 @@ constexpr float kRowSpacing = 70;
 constexpr float kArrowSwing = 10;
 constexpr float kArrowSpeed = 3;
 constexpr float kTextScale = 0.5f;
-constexpr platform::Color kBlack = 0xFF000000;
 
 bool Pressed(LogicalKey key, int player) {
   return GetPlayerKeyState(key, player).state == KeyState::Pressed;
@@ -103,8 +103,8 @@ void DifficultyWindow::DrawNames(platform::SpriteBatch& sprite, platform::Font& 
                                                          RowY(DifficultyCursor) + 12, 0));
   sprite.Draw(arrow_.Get(), {}, {42, 62.5f, 0}, {0, 0, 0.04f}, platform::kWhite);
   for (int row = 0; row < kDifficultyCount; ++row) {
-    sprite.SetTransform(half * platform::MatrixTranslation(kNamesX, RowY(row), 0.01f));
-    font.DrawText(sprite, DifficultyNames[row], {}, platform::DT_NOCLIP, kBlack);
+    DrawMenuText(sprite, font, DifficultyNames[row], {kNamesX, RowY(row), 0.01f, kTextScale}, {},
+                 platform::DT_NOCLIP);
   }
 }
 

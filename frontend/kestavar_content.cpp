@@ -3,6 +3,9 @@
 #include "actors/weapons/weapon_catalogue.h"
 #include "app/mode_switch.h"
 #include "frontend/game_mode_before_title.h"
+#include "frontend/game_mode_ending.h"
+#include "frontend/game_mode_main_menu.h"
+#include "frontend/game_mode_result.h"
 #include "frontend/game_mode_title.h"
 #include "frontend/save/user_data.h"
 
@@ -30,21 +33,23 @@ std::shared_ptr<GameModeBase> KestavarContent::BuildTitle(platform::GraphicsDevi
   return BuildMode<GameModeTitle>(device);
 }
 
-// The main menu, the result screen and the ending are still to come. Until they are, leaving a
-// stage for them fails like any hand-over whose screen cannot be built, and the game ends.
-
-std::shared_ptr<GameModeBase> KestavarContent::BuildMainMenu(platform::GraphicsDevice&, bool) {
-  return nullptr;
+std::shared_ptr<GameModeBase> KestavarContent::BuildMainMenu(platform::GraphicsDevice& device,
+                                                             bool twoPlayers) {
+  return BuildMode<GameModeMainMenu>(device, twoPlayers);
 }
 
-std::shared_ptr<GameModeBase> KestavarContent::BuildResult(platform::GraphicsDevice&, bool,
-                                                           const StageResult&) {
-  return nullptr;
+std::shared_ptr<GameModeBase> KestavarContent::BuildResult(platform::GraphicsDevice& device,
+                                                           bool twoPlayers,
+                                                           const StageResult& result) {
+  return BuildMode<GameModeResult>(device, twoPlayers, result);
 }
 
-std::shared_ptr<GameModeBase> KestavarContent::BuildEnding(platform::GraphicsDevice&, bool,
-                                                           const StageResult&) {
-  return nullptr;
+std::shared_ptr<GameModeBase> KestavarContent::BuildEnding(platform::GraphicsDevice& device,
+                                                           bool twoPlayers,
+                                                           const StageResult& result) {
+  auto ending = std::make_shared<GameModeEnding>(twoPlayers, device, result);
+  if (Failed(ending->LoadPicture())) return nullptr;
+  return ending;
 }
 
 }  // namespace ostrel_game

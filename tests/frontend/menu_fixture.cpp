@@ -25,27 +25,42 @@ constexpr const char* kMenuSounds[] = {
     "data/sound/BGM/BGM_title.wav", "data/sound/BGM/BGM_mainmanu.wav",
 };
 
-/// Sounds the menus need that the game's packs may not hold yet, as a pack of their own.
-void AddMissingSounds() {
+/// Drawn by others for the conversations, and shown by the character select.
+constexpr const char* kStandPictures[] = {
+    "data/texture/standpic_0.png",
+    "data/texture/standpic_10.png",
+    "data/texture/standpic_20.png",
+};
+
+bool InPacks(const char* path) {
+  varnellibrary::LoadedFile file;
+  return Succeeded(varnellibrary::LoadFileFromPacks(path, file));
+}
+
+/// What the menus need that the game's packs may not hold yet, as a pack of its own.
+void AddMissingFiles() {
   std::vector<tools::PackedFile> files;
   for (const char* path : kMenuSounds) {
-    varnellibrary::LoadedFile file;
-    if (Succeeded(varnellibrary::LoadFileFromPacks(path, file))) continue;
+    if (InPacks(path)) continue;
     std::vector<std::int16_t> samples(441);
     for (std::size_t i = 0; i < samples.size(); ++i) {
       samples[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.2));
     }
     files.push_back({path, tools::BuildWave(samples, 44100)});
   }
+  for (const char* path : kStandPictures) {
+    if (!InPacks(path))
+      files.push_back({path, platform::EncodePng(SolidImage(80, 110, 0xFF80A0C0))});
+  }
   if (files.empty()) return;
-  WriteFile("menu_sounds.dat", tools::BuildPack(files));
-  varnellibrary::AddPackFile("menu_sounds.dat");
+  WriteFile("menu_files.dat", tools::BuildPack(files));
+  varnellibrary::AddPackFile("menu_files.dat");
 }
 
 }  // namespace
 
 MenuTest::MenuTest() {
-  AddMissingSounds();
+  AddMissingFiles();
   system.input.pads.assign(2, platform::PadSnapshot{});
   devices_.emplace(system.input);
   // The progress of somebody who has never played, and no file of it.

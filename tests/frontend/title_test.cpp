@@ -1,0 +1,222 @@
+#include <gmock/gmock.h>
+
+#include "app/door_transition.h"
+#include "engine/difficulty.h"
+#include "engine/random.h"
+#include "frontend/difficulty_window.h"
+#include "frontend/game_mode_main_menu.h"
+#include "frontend/game_mode_title.h"
+#include "frontend/save/save_codec.h"
+#include "frontend/save/user_data.h"
+#include "tests/frontend/menu_fixture.h"
+
+namespace ostrel_game {
+namespace {
+
+using namespace test_support;
+using enum LogicalKey;
+using enum TitleState;
+using enum TitleMenuItem;
+
+constexpr platform::Color kDim = 0xFF646464;
+constexpr platform::Color kUnavailable = 0xFF0A0A0A;
+constexpr platform::Color kChosen = 0xFFFF9696;
+
+class TitleTest : public MenuTest {
+ protected:
+  GameModeTitle& Title() { return *Current<GameModeTitle>(); }
+  void StartTitle() {
+    auto title = std::make_shared<GameModeTitle>(*device);
+    ASSERT_EQ(title->Init(), S_OK);
+    Enter(title);
+  }
+  /// From the title's first frame to its menu, as a player would.
+  void OpenMenu() {
+    StartTitle();
+    Tap(Decision);
+    for (int i = 0; i < 60 && Title().State() != Menu; ++i) Frame();
+    ASSERT_EQ(Title().State(), Menu);
+  }
+  /// Chooses the item under the cursor and waits until the panel asks for the players.
+  void OpenPanel() {
+    Tap(Decision);
+    for (int i = 0; i < 120 && Title().State() != PlayerCountSelect; ++i) Frame();
+    ASSERT_EQ(Title().State(), PlayerCountSelect);
+  }
+  /// The colours of the five letters of a menu item.
+  std::vector<platform::Color> LabelColours(int item) {
+    std::vector<platform::Color> colours;
+    for (const auto& sprite : Of(Drawn(), "data/texture/TitleMenuString.png")) {
+      if (sprite.source.top == 64 * item) colours.push_back(sprite.color);
+    }
+    return colours;
+  }
+  void WriteSave() { WriteFile("save.dat", EncodeSave({.scenarioOpen = {true, true}})); }
+  int FramesUntilLeft() {
+    int frames = 0;
+    while (Current<GameModeTitle>() && frames < 100) {
+      Frame();
+      ++frames;
+    }
+    return frames;
+  }
+};
+
+TEST_F(TitleTest, AnyKeySlidesTheLogoAsideAndTheMenuIn) {
+  StartTitle();
+  SoundHandle music;
+  ASSERT_EQ(music.Load("data/sound/BGM/BGM_title.wav"), S_OK);
+  EXPECT_EQ(CurrentBgm, music.Get());
+
+  const auto logoX = [this] { return Of(Drawn(), "data2/texture/TitleRogo.png").at(0).position.x; };
+  EXPECT_EQ(logoX(), 450);
+  // Up and Down are no key to start with.
+  Tap(ButtonUp);
+  Tap(ButtonDown);
+  EXPECT_EQ(Title().State(), PressAnyKey);
+  EXPECT_EQ(logoX(), 450);
+
+  Hold(Shot, 0, true);
+  Frame();
+  EXPECT_EQ(Title().State(), Opening);
+  int frames = 0;
+  for (; Title().State() == Opening && frames < 100; ++frames) Frame();
+  EXPECT_EQ(frames, 24);
+  EXPECT_EQ(logoX(), 0);
+  // The letters come to rest 64 pixels apart from x 514.
+  std::vector<float> xs;
+  for (const auto& sprite : Of(Drawn(), "data/texture/TitleMenuString.png")) {
+    if (sprite.source.top == 128) xs.push_back(sprite.Place(32, 32).x);
+  }
+  EXPECT_THAT(xs, ::testing::ElementsAre(514, 578, 642, 706, 770));
+}
+
+TEST_F(TitleTest, WithoutASaveTheCursorStepsOverContinue) {
+  OpenMenu();
+  EXPECT_FALSE(Title().HasSave());
+  EXPECT_EQ(Title().MenuCursor(), NewGame);
+  EXPECT_THAT(LabelColours(1), ::testing::Each(kUnavailable));
+  const std::pair<LogicalKey, TitleMenuItem> steps[] = {
+      {ButtonDown, Exit}, {ButtonDown, NewGame}, {ButtonUp, Exit}, {ButtonUp, NewGame}};
+  for (const auto& [key, item] : steps) {
+    Tap(key);
+    EXPECT_EQ(Title().MenuCursor(), item);
+  }
+  EXPECT_THAT(LabelColours(0), ::testing::Each(kChosen));
+  EXPECT_THAT(LabelColours(2), ::testing::Each(kDim));
+}
+
+TEST_F(TitleTest, CancelPicksExitAndExitEndsTheGameWithoutSaving) {
+  OpenMenu();
+  Tap(Cancel);
+  EXPECT_EQ(Title().MenuCursor(), Exit);
+  Tap(Decision);
+  EXPECT_TRUE(DoorTransition.closed);
+  int frames = 0;
+  while (Frame() && frames < 40) ++frames;
+  EXPECT_TRUE(Ended());
+  EXPECT_FALSE(DoorTransition.moving);
+  EXPECT_EQ(FileContents("save.dat"), "<missing>");
+  EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(TitleTest, WithASaveContinueOpensTheMainMenuForTheChosenPlayers) {
+  WriteSave();
+  OpenMenu();
+  EXPECT_TRUE(Title().HasSave());
+  EXPECT_EQ(Title().MenuCursor(), Continue);
+  OpenPanel();
+  // The answers fade in first, and until they are whole a choice is not taken.
+  Tap(ButtonDown);
+  Tap(Decision);
+  EXPECT_EQ(Title().State(), PlayerCountSelect);
+  Frames(20);
+  const auto rows = Of(Drawn(), "data/texture/PlayerSelect.png");
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_EQ(rows[6].color, kChosen) << "the second row: two players";
+  EXPECT_EQ(rows[0].color, platform::kWhite);
+
+  Tap(Decision);
+  FramesUntilLeft();
+  auto* menu = Current<GameModeMainMenu>();
+  ASSERT_TRUE(menu);
+  SettleDoors();
+  EXPECT_FALSE(DoorTransition.closed) << "the menu opens the doors";
+  EXPECT_THAT(Of(Drawn(), "data/texture/mainmenu.png"), ::testing::SizeIs(1));
+}
+
+TEST_F(TitleTest, TheFirstChoiceInThePanelWaitsSeventeenFrames) {
+  WriteSave();
+  OpenMenu();
+  OpenPanel();
+  int frames = 0;
+  for (; frames < 40; ++frames) {
+    Hold(Decision, 0, true);
+    Frame();
+    Hold(Decision, 0, false);
+    if (!Current<GameModeTitle>() || DoorTransition.closed) break;
+    Frame();
+  }
+  EXPECT_EQ(frames, 8) << "every other frame a press, from an alpha of 0 in steps of 15";
+}
+
+TEST_F(TitleTest, CancelRollsThePanelUpAgain) {
+  OpenMenu();
+  OpenPanel();
+  Frames(20);
+  Tap(ButtonDown);
+  Tap(Cancel);
+  EXPECT_EQ(Title().State(), PanelClosing);
+  int frames = 0;
+  while (Title().State() == PanelClosing && frames < 200) {
+    Frame();
+    ++frames;
+  }
+  EXPECT_EQ(Title().State(), Menu);
+  EXPECT_EQ(Title().MenuCursor(), NewGame);
+  // Asked again, the panel starts on one player.
+  OpenPanel();
+  Frames(20);
+  EXPECT_EQ(Of(Drawn(), "data/texture/PlayerSelect.png").at(0).color, kChosen);
+}
+
+TEST_F(TitleTest, ANewGameAsksForTheDifficultyAndTakesItEvenWhileTheWindowGrows) {
+  OpenMenu();
+  OpenPanel();
+  Frames(20);
+  Tap(Decision);
+  EXPECT_TRUE(DifficultyWindow::IsOpen());
+  // Both players' keys reach the window: it is whole after five frames.
+  Frames(4);
+  EXPECT_EQ(DifficultyWindow::State().scale, 1.0f);
+  Tap(ButtonDown);
+  EXPECT_EQ(DifficultyCursor, 2);
+  // Neither the cursor of the panel nor the panel itself answers while the window is open.
+  EXPECT_EQ(Title().State(), PlayerCountSelect);
+  Tap(Cancel);
+  EXPECT_EQ(Title().State(), PlayerCountSelect);
+  EXPECT_TRUE(DifficultyWindow::State().closing);
+  Tap(Decision);
+  EXPECT_EQ(Difficulty, 2);
+}
+
+TEST_F(TitleTest, CloudsDriftLeftAndComeBackFromTheRight) {
+  StartTitle();
+  RandomUnit::Seed(7);
+  for (int frame = 0; frame < 2000; ++frame) {
+    Frame();
+    if (frame % 100 != 0) continue;
+    for (const auto& cloud : Of(Drawn(), "data/texture/cloud.png")) {
+      EXPECT_EQ(cloud.source.Height(), 200);
+      EXPECT_EQ(cloud.source.top % 200, 0);
+      EXPECT_GE(cloud.position.x, -1024);
+      EXPECT_LE(cloud.position.x, 1580);
+      EXPECT_GE(cloud.color >> 24, 150u);
+      EXPECT_LE(cloud.color >> 24, 254u);
+    }
+  }
+  EXPECT_EQ(Of(Drawn(), "data/texture/cloud.png").size(), 5u);
+}
+
+}  // namespace
+}  // namespace ostrel_game
