@@ -41,12 +41,19 @@ TEST_F(GamePacksTest, EveryEntryOpensWithTheGamesOwnReader) {
   }
 }
 
-enum class Fill { Opaque, Cutout, Light };
+enum class Fill {
+  Opaque,
+  Cutout,
+  Light,
+  /// Laid whole over the screen: clear and solid parts may reach its edges.
+  Overlay,
+};
 
 /// Whether a pixel suits the way its picture is drawn.
 bool Suits(Fill fill, platform::Color pixel, bool onCellBorder) {
   const bool transparent = pixel >> 24 == 0;
   if (fill == Fill::Opaque) return pixel >> 24 == 0xFF;
+  if (fill == Fill::Overlay) return true;
   if (onCellBorder && !transparent) return false;
   // Black light adds nothing, but would still write depth.
   return fill != Fill::Light || transparent == ((pixel & 0xFFFFFF) == 0);
@@ -59,6 +66,8 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
     Fill fill;
     /// The cells one under the other instead of side by side.
     bool column = false;
+    /// Of cells side by side, one under the other.
+    int rows = 1;
   };
   std::map<std::string, Layout> layouts = {
       {"nowloading_back", {1, {1280, 720}, Fill::Opaque}},
@@ -98,6 +107,40 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"window", {1, {1000, 300}, Fill::Cutout}},
       {"textcursor", {1, {112, 320}, Fill::Cutout}},
       {"prolog_text", {1, {4847, 720}, Fill::Cutout}},
+      {"TitleMenuString", {5, {64, 64}, Fill::Cutout, false, 3}},
+      {"PlayerSelect", {6, {64, 64}, Fill::Cutout, false, 2}},
+      {"cloud", {1, {1024, 200}, Fill::Cutout, false, 3}},
+      {"makimono", {1, {1024, 768}, Fill::Cutout}},
+      {"Pattern", {1, {1024, 768}, Fill::Cutout}},
+      {"Paper", {1, {1024, 768}, Fill::Overlay}},
+      {"menu_4", {1, {1344, 784}, Fill::Cutout}},
+      {"mainmenu", {1, {1280, 720}, Fill::Opaque}},
+      {"mainmenu1", {1, {64, 64}, Fill::Cutout}},
+      {"mainmenu2", {3, {348, 348}, Fill::Cutout}},
+      {"mainmenuMessageWindows", {1, {1280, 720}, Fill::Cutout}},
+      {"WeapnMenu", {1, {1280, 720}, Fill::Opaque}},
+      {"WeaponMenuAlphaBlack", {1, {1280, 720}, Fill::Overlay}},
+      {"weaponMenu_NoEntry", {1, {1280, 720}, Fill::Overlay}},
+      {"weaponMenuSelectArrows", {1, {382, 243}, Fill::Cutout}},
+      {"windowblack_back", {1, {256, 256}, Fill::Cutout}},
+      {"Star", {1, {32, 32}, Fill::Cutout}},
+      {"Kettei", {1, {160, 80}, Fill::Cutout}},
+      {"charcter_select_back", {1, {1280, 720}, Fill::Opaque}},
+      {"charcter_select_tenkuro_", {1, {160, 220}, Fill::Cutout}},
+      {"charcter_select_yuko_", {1, {160, 220}, Fill::Cutout}},
+      {"charcter_select_hina_", {1, {160, 220}, Fill::Cutout}},
+      {"charcter_select_tenkuro_active", {1, {160, 220}, Fill::Cutout}},
+      {"charcter_select_yuko_active", {1, {160, 220}, Fill::Cutout}},
+      {"charcter_select_hina_active", {1, {160, 220}, Fill::Cutout}},
+      {"charcter_select_active_1p", {1, {160, 220}, Fill::Cutout}},
+      {"charcter_select_active_2p", {1, {160, 220}, Fill::Cutout}},
+      {"charcter_select_noentry", {1, {128, 300}, Fill::Cutout}},
+      {"scenariomenuflame", {1, {1280, 720}, Fill::Overlay}},
+      {"Thumbnail", {6, {519, 357}, Fill::Opaque}},
+      {"result", {1, {1280, 720}, Fill::Opaque}},
+      {"result_mask", {1, {1280, 720}, Fill::Overlay}},
+      {"new", {1, {80, 40}, Fill::Cutout}},
+      {"ending", {1, {1280, 720}, Fill::Opaque}},
   };
   // Every portrait of the conversations stands on its point (400, 550).
   for (const std::u16string& wide : varnellibrary::PackFileList()[0]->Names()) {
@@ -115,7 +158,7 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
     ASSERT_EQ(picture.Load("data/texture/" + name + ".png"), S_OK);
     ASSERT_EQ(std::pair(picture.Width(), picture.Height()),
               layout.column ? std::pair(width, layout.cells * height)
-                            : std::pair(layout.cells * width, height));
+                            : std::pair(layout.cells * width, layout.rows * height));
     int visible = 0;
     int unsuitable = 0;
     for (int y = 0; y < picture.Height(); ++y) {
