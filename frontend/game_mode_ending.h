@@ -15,7 +15,9 @@ class GameModeEnding final : public GameModeBase {
       : twoPlayers_(twoPlayers), device_(device), result_(result) {}
 
   /// The ending has no `Init`: whoever builds it loads its picture.
-  HResult LoadPicture() { return picture_.Load("data/texture/ending.png"); }
+  HResult LoadPicture() {
+    return picture_.Load("data/texture/ending.png", platform::MipChain::None);
+  }
 
   std::shared_ptr<GameModeBase> Update() override;
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;

@@ -1,6 +1,7 @@
 #include "frontend/game_mode_main_menu.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "actors/weapons/weapon_catalogue.h"
@@ -66,41 +67,46 @@ PlayerSetup SetupOf(const OstrelParameters& record, int player) {
 GameModeMainMenu::~GameModeMainMenu() { SaveUserData(GetUserData()); }
 
 HResult GameModeMainMenu::Init() {
-  for (const auto& [picture, path] : {
-           std::pair{&background_, "data/texture/mainmenu.png"},
-           std::pair{&arrow_, "data/texture/arrow.png"},
-           std::pair{&unused1_, "data/texture/mainmenu1.png"},
-           std::pair{&panelFaces_, "data/texture/mainmenu2.png"},
-           std::pair{&weaponBack_, "data/texture/WeapnMenu.png"},
-           std::pair{&weaponShade_, "data/texture/WeaponMenuAlphaBlack.png"},
-           std::pair{&weaponNoEntry_, "data/texture/weaponMenu_NoEntry.png"},
-           std::pair{&weaponArrows_, "data/texture/weaponMenuSelectArrows.png"},
-           std::pair{&messageWindow_, "data/texture/mainmenuMessageWindows.png"},
-           std::pair{&standPictures_[0], "data/texture/standpic_0.png"},
-           std::pair{&standPictures_[1], "data/texture/standpic_10.png"},
-           std::pair{&standPictures_[2], "data/texture/standpic_20.png"},
+  constexpr auto kOwnSize = platform::MipChain::None;
+  constexpr auto kScaled = platform::MipChain::Full;
+  for (const auto& [picture, path, mips] : {
+           std::tuple{&background_, "data/texture/mainmenu.png", kOwnSize},
+           std::tuple{&arrow_, "data/texture/arrow.png", kScaled},
+           std::tuple{&unused1_, "data/texture/mainmenu1.png", kOwnSize},
+           std::tuple{&panelFaces_, "data/texture/mainmenu2.png", kScaled},
+           std::tuple{&weaponBack_, "data/texture/WeapnMenu.png", kOwnSize},
+           std::tuple{&weaponShade_, "data/texture/WeaponMenuAlphaBlack.png", kOwnSize},
+           std::tuple{&weaponNoEntry_, "data/texture/weaponMenu_NoEntry.png", kOwnSize},
+           std::tuple{&weaponArrows_, "data/texture/weaponMenuSelectArrows.png", kScaled},
+           std::tuple{&messageWindow_, "data/texture/mainmenuMessageWindows.png", kOwnSize},
+           std::tuple{&standPictures_[0], "data/texture/standpic_0.png", kScaled},
+           std::tuple{&standPictures_[1], "data/texture/standpic_10.png", kScaled},
+           std::tuple{&standPictures_[2], "data/texture/standpic_20.png", kScaled},
        }) {
-    if (Failed(picture->Load(path))) return E_FAIL;
+    if (Failed(picture->Load(path, mips))) return E_FAIL;
   }
   if (Failed(DifficultyWindow::LoadResources())) return E_FAIL;
-  for (const auto& [picture, path] : {
-           std::pair{&star_, "data/texture/Star.png"},
-           std::pair{&characterBack_, "./data/texture/charcter_select_back.png"},
-           std::pair{&decided_, "./data/texture/Kettei.png"},
-           std::pair{&unused2_, "./data/texture/windowblack_back.png"},
-           std::pair{&portraits_[0], "./data/texture/charcter_select_tenkuro_.png"},
-           std::pair{&portraits_[1], "./data/texture/charcter_select_yuko_.png"},
-           std::pair{&portraits_[2], "./data/texture/charcter_select_hina_.png"},
-           std::pair{&activePortraits_[0], "./data/texture/charcter_select_tenkuro_active.png"},
-           std::pair{&activePortraits_[1], "./data/texture/charcter_select_yuko_active.png"},
-           std::pair{&activePortraits_[2], "./data/texture/charcter_select_hina_active.png"},
-           std::pair{&playerMarks_[0], "./data/texture/charcter_select_active_1p.png"},
-           std::pair{&playerMarks_[1], "./data/texture/charcter_select_active_2p.png"},
-           std::pair{&scenarioFrame_, "data/texture/scenariomenuflame.png"},
-           std::pair{&thumbnails_, "data/texture/Thumbnail.png"},
-           std::pair{&characterNoEntry_, "./data/texture/charcter_select_noentry.png"},
+  for (const auto& [picture, path, mips] : {
+           std::tuple{&star_, "data/texture/Star.png", kScaled},
+           std::tuple{&characterBack_, "./data/texture/charcter_select_back.png", kOwnSize},
+           std::tuple{&decided_, "./data/texture/Kettei.png", kScaled},
+           std::tuple{&unused2_, "./data/texture/windowblack_back.png", kOwnSize},
+           std::tuple{&portraits_[0], "./data/texture/charcter_select_tenkuro_.png", kOwnSize},
+           std::tuple{&portraits_[1], "./data/texture/charcter_select_yuko_.png", kOwnSize},
+           std::tuple{&portraits_[2], "./data/texture/charcter_select_hina_.png", kOwnSize},
+           std::tuple{&activePortraits_[0], "./data/texture/charcter_select_tenkuro_active.png",
+                      kOwnSize},
+           std::tuple{&activePortraits_[1], "./data/texture/charcter_select_yuko_active.png",
+                      kOwnSize},
+           std::tuple{&activePortraits_[2], "./data/texture/charcter_select_hina_active.png",
+                      kOwnSize},
+           std::tuple{&playerMarks_[0], "./data/texture/charcter_select_active_1p.png", kOwnSize},
+           std::tuple{&playerMarks_[1], "./data/texture/charcter_select_active_2p.png", kOwnSize},
+           std::tuple{&scenarioFrame_, "data/texture/scenariomenuflame.png", kOwnSize},
+           std::tuple{&thumbnails_, "data/texture/Thumbnail.png", kOwnSize},
+           std::tuple{&characterNoEntry_, "./data/texture/charcter_select_noentry.png", kOwnSize},
        }) {
-    if (Failed(picture->Load(path))) return E_FAIL;
+    if (Failed(picture->Load(path, mips))) return E_FAIL;
   }
   for (const auto& [sound, path] : {
            std::pair{&decision_, "data/sound/Decision.wav"},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 
 #include "actors/weapons/weapon_catalogue.h"
 #include "app/batch.h"
@@ -52,13 +53,14 @@ GameModeResult::GameModeResult(platform::GraphicsDevice& device, bool twoPlayers
 }
 
 HResult GameModeResult::Init() {
-  for (const auto& [picture, path] : {
-           std::pair{&background_, "data/texture/result.png"},
-           std::pair{&mask_, "data/texture/result_mask.png"},
-           std::pair{&newMark_, "data/texture/new.png"},
-           std::pair{&arrow_, "data/texture/arrow.png"},
+  constexpr auto kOwnSize = platform::MipChain::None;
+  for (const auto& [picture, path, mips] : {
+           std::tuple{&background_, "data/texture/result.png", kOwnSize},
+           std::tuple{&mask_, "data/texture/result_mask.png", kOwnSize},
+           std::tuple{&newMark_, "data/texture/new.png", kOwnSize},
+           std::tuple{&arrow_, "data/texture/arrow.png", platform::MipChain::Full},
        }) {
-    if (Failed(picture->Load(path))) return E_FAIL;
+    if (Failed(picture->Load(path, mips))) return E_FAIL;
   }
   return S_OK;
 }
