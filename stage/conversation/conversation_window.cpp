@@ -69,13 +69,16 @@ HResult ConversationWindow::InitResources() {
                                      {&shared.blackBack, "data/texture/black_back.png"}}) {
     if (Failed(LoadRequired(*handle, path))) result = E_FAIL;
   }
-  shared.standPictures.clear();
+  // The old table goes only after the new one holds its pictures, so that a stage that starts
+  // again finds them all still decoded.
+  StandPictureTable standPictures;
   for (int id = 0; id < kStandPictureIdCount; ++id) {
     TextureHandle picture;
     if (Succeeded(picture.Load("data/texture/standpic_" + std::to_string(id) + ".png"))) {
-      shared.standPictures.emplace(id, std::move(picture));
+      standPictures.emplace(id, std::move(picture));
     }
   }
+  shared.standPictures = std::move(standPictures);
   return result;
 }
 

@@ -294,6 +294,10 @@ TEST_F(ConversationWindowTest, PortraitsAreTakenFromIds0To199) {
   std::vector<int> ids;
   for (const auto& [id, picture] : ConversationWindow::StandPictureTextures()) ids.push_back(id);
   EXPECT_THAT(ids, ElementsAre(0, 1, 2, 199));
+  // A stage that starts again keeps the pictures it had.
+  const platform::Texture first = ConversationWindow::StandPictureTextures().at(0).Get();
+  ASSERT_EQ(ConversationWindow::InitResources(), S_OK);
+  EXPECT_EQ(ConversationWindow::StandPictureTextures().at(0).Get(), first);
   ConversationWindow::ReleaseResources();
   EXPECT_TRUE(ConversationWindow::StandPictureTextures().empty());
 }
