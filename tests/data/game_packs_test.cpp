@@ -142,14 +142,16 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"new", {1, {80, 40}, Fill::Cutout}},
       {"ending", {1, {1280, 720}, Fill::Opaque}},
   };
-  // Every portrait of the conversations stands on its point (400, 550).
+  // The portraits: whole where the main menu shows them too, busts where only conversations do.
   for (const std::u16string& wide : varnellibrary::PackFileList()[0]->Names()) {
     const std::string name(wide.begin(), wide.end());
     const std::string prefix = "data/texture/";
-    if (name.starts_with(prefix + "standpic_")) {
-      layouts.emplace(name.substr(prefix.size(), name.size() - prefix.size() - 4),
-                      Layout{1, {800, 1100}, Fill::Cutout});
-    }
+    if (!name.starts_with(prefix + "standpic_")) continue;
+    const std::string picture = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    const bool whole =
+        picture == "standpic_0" || picture == "standpic_10" || picture == "standpic_20";
+    layouts.emplace(picture, Layout{1, whole ? platform::Size{800, 1100} : platform::Size{720, 740},
+                                    Fill::Cutout});
   }
   for (const auto& [name, layout] : layouts) {
     SCOPED_TRACE(name);
