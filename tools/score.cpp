@@ -361,6 +361,9 @@ class ScoreReader {
       throw ScoreError(pattern.line, why.str());
     }
     for (const auto& [voice, part] : pattern.parts) {
+      if (part.cursor == 0) {
+        throw ScoreError(part.line, score_.voices[voice].name + " has no cells in its line");
+      }
       const double times = pattern.cells / part.cursor;
       if (std::abs(times - std::round(times)) > kTolerance) {
         std::ostringstream why;

@@ -53,40 +53,92 @@ class Stray {
 
 double HighestPitch(const Layer& layer) { return std::max(layer.pitch, layer.pitchEnd); }
 
-Loop RenderVoice(const ScoreVoice& voice, unsigned voiceSeed, const Instrument& instrument,
+/// How a voice plays its notes on its instrument, each a little off if it is humanized.
+class Player {
+ public:
+  Player(const ScoreVoice& voice, unsigned seed, const Instrument& instrument,
+         double secondsPerBeat)
+      : voice_(voice),
+        seed_(seed),
+        instrument_(instrument),
+        secondsPerBeat_(secondsPerBeat),
+        shift_(std::exp2(voice.transpose / 12)),
+        stray_(seed) {}
+
+  /// Adds the voice's `n`th note to `loop`.
+  void Play(std::size_t n, Loop& loop) {
+    const ScoreNote& note = voice_.notes[n];
+    NotePlay play;
+    play.transpose = Transposition(note.hertz);
+    play.slideFrom = note.slideFromHertz ? Transposition(note.slideFromHertz) : play.transpose;
+    play.slideSeconds = note.slideFromHertz ? instrument_.slide : 0;
+    play.seconds = note.beats * secondsPerBeat_;
+    play.gain = note.velocity * (1 + voice_.humanize * kStrayStrength * stray_.Next());
+    const double start =
+        note.beat * secondsPerBeat_ + voice_.humanize * kStraySeconds * stray_.Next();
+    Render(play, static_cast<unsigned>(n), loop.Samples().size());
+    loop.Add(std::lround(start * kRate), sound_);
+  }
+
+ private:
+  double Transposition(const std::optional<double>& hertz) const {
+    return (hertz ? *hertz / instrument_.root : 1) * shift_;
+  }
+
+  /// The note's layers, for as long as any can be heard, but at most four turns of the loop.
+  void Render(NotePlay play, unsigned n, std::size_t loopLength) {
+    double audible = 0;
+    for (const Layer& layer : instrument_.layers) {
+      audible = std::max(audible, AudibleSeconds(layer, play));
+    }
+    sound_.assign(std::min(static_cast<std::size_t>(audible * kRate) + 1, 4 * loopLength), 0);
+    for (std::size_t k = 0; k < instrument_.layers.size(); ++k) {
+      const Layer& layer = instrument_.layers[k];
+      if (HighestPitch(layer) * std::max(play.transpose, play.slideFrom) >= kHighestPitch) continue;
+      play.seed = seed_ * 1'000'003u + n * 7919u + static_cast<unsigned>(k);
+      const auto samples = static_cast<std::size_t>(AudibleSeconds(layer, play) * kRate) + 1;
+      AddLayer(layer, play, std::span(sound_).first(std::min(samples, sound_.size())));
+    }
+  }
+
+  const ScoreVoice& voice_;
+  unsigned seed_;
+  const Instrument& instrument_;
+  double secondsPerBeat_;
+  double shift_;
+  Stray stray_;
+  std::vector<double> sound_;
+};
+
+Loop RenderVoice(const ScoreVoice& voice, unsigned seed, const Instrument& instrument,
                  double secondsPerBeat, std::size_t length) {
   Loop loop(length);
-  Stray stray(voiceSeed);
-  const double shift = std::exp2(voice.transpose / 12);
-  const auto transposition = [&](const std::optional<double>& hertz) {
-    return (hertz ? *hertz / instrument.root : 1) * shift;
-  };
-  std::vector<double> sound;
-  for (std::size_t n = 0; n < voice.notes.size(); ++n) {
-    const ScoreNote& note = voice.notes[n];
-    NotePlay play;
-    play.transpose = transposition(note.hertz);
-    play.slideFrom = note.slideFromHertz ? transposition(note.slideFromHertz) : play.transpose;
-    play.slideSeconds = note.slideFromHertz ? instrument.slide : 0;
-    play.seconds = note.beats * secondsPerBeat;
-    play.gain = note.velocity * (1 + voice.humanize * kStrayStrength * stray.Next());
-    const double start = note.beat * secondsPerBeat + voice.humanize * kStraySeconds * stray.Next();
-
-    double audible = 0;
-    for (const Layer& layer : instrument.layers)
-      audible = std::max(audible, AudibleSeconds(layer, play));
-    sound.assign(std::min(static_cast<std::size_t>(audible * kRate) + 1, 4 * length), 0);
-    for (std::size_t k = 0; k < instrument.layers.size(); ++k) {
-      const Layer& layer = instrument.layers[k];
-      if (HighestPitch(layer) * std::max(play.transpose, play.slideFrom) >= kHighestPitch) continue;
-      play.seed =
-          voiceSeed * 1'000'003u + static_cast<unsigned>(n) * 7919u + static_cast<unsigned>(k);
-      const auto samples = static_cast<std::size_t>(AudibleSeconds(layer, play) * kRate) + 1;
-      AddLayer(layer, play, std::span(sound).first(std::min(samples, sound.size())));
-    }
-    loop.Add(std::lround(start * kRate), sound);
-  }
+  Player player(voice, seed, instrument, secondsPerBeat);
+  for (std::size_t n = 0; n < voice.notes.size(); ++n) player.Play(n, loop);
   return loop;
+}
+
+const Instrument& InstrumentOf(const ScoreVoice& voice, const InstrumentSource& instruments,
+                               std::map<std::string, Instrument>& loaded) {
+  auto instrument = loaded.find(voice.instrument);
+  if (instrument != loaded.end()) return instrument->second;
+  try {
+    return loaded.emplace(voice.instrument, instruments(voice.instrument)).first->second;
+  } catch (const std::exception& error) {
+    throw ScoreError(voice.line, "instrument " + voice.instrument + ": " + error.what());
+  }
+}
+
+/// The room's echo of `room`, added to both sides. Once round the loop fills the room with the
+/// end's echo, which the second round starts in.
+void AddRoom(const Score& score, std::span<const double> room, StereoMix& mix) {
+  Reverb reverb(score.reverbSeconds, score.reverbDamping);
+  for (const double sample : room) reverb.Next(sample);
+  for (std::size_t i = 0; i < room.size(); ++i) {
+    const auto [left, right] = reverb.Next(room[i]);
+    mix.left[i] += left;
+    mix.right[i] += right;
+  }
 }
 
 }  // namespace
@@ -117,39 +169,25 @@ StereoMix MixScore(const Score& score, const InstrumentSource& instruments) {
   const double secondsPerBeat = 60 / score.tempo;
   const auto length =
       static_cast<std::size_t>(std::lround(score.loopBeats * secondsPerBeat * kRate));
-  std::vector<double> left(length), right(length), room(length);
+  StereoMix mix{std::vector<double>(length), std::vector<double>(length)};
+  std::vector<double> room(length);
   std::map<std::string, Instrument> loaded;
   for (std::size_t v = 0; v < score.voices.size(); ++v) {
     const ScoreVoice& voice = score.voices[v];
-    auto instrument = loaded.find(voice.instrument);
-    if (instrument == loaded.end()) {
-      try {
-        instrument = loaded.emplace(voice.instrument, instruments(voice.instrument)).first;
-      } catch (const std::exception& error) {
-        throw ScoreError(voice.line, "instrument " + voice.instrument + ": " + error.what());
-      }
-    }
-    const Loop loop = RenderVoice(voice, static_cast<unsigned>(v + 1), instrument->second,
-                                  secondsPerBeat, length);
+    const Loop loop = RenderVoice(voice, static_cast<unsigned>(v + 1),
+                                  InstrumentOf(voice, instruments, loaded), secondsPerBeat, length);
     const double angle = (voice.pan + 1) * std::numbers::pi / 4;
     const double toLeft = voice.gain * std::cos(angle), toRight = voice.gain * std::sin(angle);
     const double toRoom = voice.gain * voice.reverb;
     const auto samples = loop.Samples();
     for (std::size_t i = 0; i < length; ++i) {
-      left[i] += samples[i] * toLeft;
-      right[i] += samples[i] * toRight;
+      mix.left[i] += samples[i] * toLeft;
+      mix.right[i] += samples[i] * toRight;
       room[i] += samples[i] * toRoom;
     }
   }
-  // Once round the loop fills the room with the end's echo, which the second round starts in.
-  Reverb reverb(score.reverbSeconds, score.reverbDamping);
-  for (const double sample : room) reverb.Next(sample);
-  for (std::size_t i = 0; i < length; ++i) {
-    const auto [wetLeft, wetRight] = reverb.Next(room[i]);
-    left[i] += wetLeft;
-    right[i] += wetRight;
-  }
-  return {std::move(left), std::move(right)};
+  AddRoom(score, room, mix);
+  return mix;
 }
 
 }  // namespace tools

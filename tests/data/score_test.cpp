@@ -108,6 +108,7 @@ TEST(Score, AMistakeNamesItsLine) {
       {top + "pattern a\nv | x x x x | x\nplay a\n", 5, "1.25 bars"},
       {top + "pattern a\nv | x x x x | x x x x | x x x x |\nw | x x x x | x x x x |\nplay a\n", 7,
        "do not fill"},
+      {top + "pattern a\nv | x x x x |\nw | mf |\nplay a\n", 7, "no cells"},
       {top + "pattern a\nv | x H4 x x |\nplay a\n", 6, "H4"},
       {top + "pattern a\nv | - x x x |\nplay a\n", 6, "a - needs"},
       {top + "pattern a\nv | x ~A4 x x |\nplay a\n", 6, "~"},

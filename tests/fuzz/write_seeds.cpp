@@ -29,6 +29,10 @@ std::map<std::string, std::string> Seeds() {
        "[Scenario01]\nScenarioName=\x8F\x49\x97\xB9\n"},
       {"png", EncodePng(SolidImage(5, 3, 0x80336699))},
       {"save", ostrel_game::EncodeSave({.maxHitPoint = 1290})},
+      {"score",
+       "tempo 90\nbar 3\ngrid 1/2\nreverb 2 damping=0.3\nvoice a koto pan=-0.5\n"
+       "voice b taiko\npattern p\na | mp C4+E4 - ~D4 . {A4 (B4) Bb4!} . |\n"
+       "a < x X f . . . . |\nb x .\nplay p*2 p\n"},
       {"system_config", FileContents("settings")},
       {"wave", tools::BuildWave(std::vector<std::int16_t>{1, -2, 3, -4}, 22050)},
       {"weapon_catalogue",
