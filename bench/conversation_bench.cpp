@@ -18,6 +18,9 @@ void LoadConversationResources(benchmark::State& state) {
   double bytes = 0;
   for (const auto& [id, picture] : ConversationWindow::StandPictureTextures()) {
     bytes += static_cast<double>(picture.Get()->rgba.size());
+    for (const platform::Image& mip : picture.Get()->mips) {
+      bytes += static_cast<double>(mip.rgba.size());
+    }
   }
   state.counters["portraits"] =
       static_cast<double>(ConversationWindow::StandPictureTextures().size());

@@ -47,8 +47,11 @@ SharedResources& Shared() {
   return resources;
 }
 
+/// Everything a conversation shows is drawn at its own size.
+constexpr platform::MipChain kOwnSize = platform::MipChain::None;
+
 HResult LoadRequired(TextureHandle& handle, const std::string& path) {
-  if (handle.IsSet() || Succeeded(handle.Load(path))) return S_OK;
+  if (handle.IsSet() || Succeeded(handle.Load(path, kOwnSize))) return S_OK;
   platform::DebugOutput("会話ウィンドウの画像 " + path + " がロードできません。\n");
   return E_FAIL;
 }
@@ -74,7 +77,7 @@ HResult ConversationWindow::InitResources() {
   StandPictureTable standPictures;
   for (int id = 0; id < kStandPictureIdCount; ++id) {
     TextureHandle picture;
-    if (Succeeded(picture.Load("data/texture/standpic_" + std::to_string(id) + ".png"))) {
+    if (Succeeded(picture.Load("data/texture/standpic_" + std::to_string(id) + ".png", kOwnSize))) {
       standPictures.emplace(id, std::move(picture));
     }
   }
