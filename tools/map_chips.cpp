@@ -57,11 +57,13 @@ constexpr auto kEarthEdges = kChips<chip_index::Earth>;
 constexpr auto kPavingEdges = kChips<chip_index::Paving>;
 constexpr auto kSnowTrailEdges = kChips<chip_index::SnowTrail>;
 constexpr auto kIceEdges = kChips<chip_index::Ice>;
+constexpr auto kFrostEdges = kChips<chip_index::Frost>;
 
 constexpr std::string_view kWaterJoins[] = {"bridge", "bridge-west", "bridge-east"};
 constexpr std::string_view kEarthJoins[] = {"bridge", "bridge-west", "bridge-east",
                                             "well",   "lane",        "crate"};
 constexpr std::string_view kPavingJoins[] = {"offering-box"};
+constexpr std::string_view kFrostJoins[] = {"frost-grass", "scree", "mountain-rock", "rock"};
 
 constexpr ChipFamily kFamilies[] = {
     {"void", kVoid},
@@ -124,6 +126,7 @@ constexpr ChipFamily kFamilies[] = {
     {"paving", kPavingEdges, true, kPavingJoins},
     {"snow-trail", kSnowTrailEdges, true},
     {"ice", kIceEdges, true},
+    {"frost", kFrostEdges, true, kFrostJoins},
 };
 
 }  // namespace

@@ -32,6 +32,7 @@ inline constexpr int Earth = 120;
 inline constexpr int Paving = 140;
 inline constexpr int SnowTrail = 160;
 inline constexpr int Ice = 180;
+inline constexpr int Frost = 200;
 /// One past the last chip: the picture holds every kind a cell can name.
 inline constexpr int Count = 260;
 }  // namespace chip_index

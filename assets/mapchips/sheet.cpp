@@ -131,6 +131,9 @@ std::map<int, Painter> Chips() {
       Rgb(0x3a3c4e), 303);
   AddEdged(chips, index::SnowTrail, SnowTrail, snow(0), Rgb(0x7e8cb0), 304);
   AddEdged(chips, index::Ice, Ice, snow(0), Rgb(0xdce8fa), 305);
+  AddEdged(
+      chips, index::Frost, [](float x, float y) { return FrostGrass(x, y, 0); }, snow(0),
+      Rgb(0x9fb0cf), 306);
   return chips;
 }
 

@@ -106,7 +106,7 @@ class Field {
     while (!queue.empty()) {
       const auto [r, c] = queue.front();
       queue.pop_front();
-      for (const Place next :
+      for (const Place& next :
            {Place{r - 1, c}, Place{r + 1, c}, Place{r, c - 1}, Place{r, c + 1}}) {
         if (!IsInside(next)) {
           if (leaks) *leaks = true;
