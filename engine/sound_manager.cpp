@@ -20,8 +20,12 @@ void SoundHandle::Release() {
   if (IsSet()) SoundManager::Instance().Release(*this);
 }
 
-void SoundHandle::Play(std::uint32_t flags) const {
-  if (CheckIsSet()) sound_->Play(flags);
+int SoundHandle::Play(std::uint32_t flags) const {
+  return CheckIsSet() ? sound_->Play(flags) : kNoVoice;
+}
+
+void SoundHandle::StopVoice(int voice) const {
+  if (CheckIsSet() && voice != kNoVoice) sound_->StopVoice(voice);
 }
 
 void SoundHandle::Stop() const {

@@ -15,6 +15,8 @@ inline platform::Sound* CurrentBgm = nullptr;
 /// A counted reference to one sound of the packs. Using an empty handle only writes a debug line.
 class SoundHandle {
  public:
+  static constexpr int kNoVoice = -1;
+
   SoundHandle() = default;
   SoundHandle(const SoundHandle&) = delete;
   SoundHandle& operator=(const SoundHandle&) = delete;
@@ -24,9 +26,12 @@ class SoundHandle {
   HResult Load(const std::string& path);
   void Release();
 
-  void Play(std::uint32_t flags = platform::kPlayOnce) const;
+  /// Returns the voice that plays it, or `kNoVoice` for an empty handle.
+  int Play(std::uint32_t flags = platform::kPlayOnce) const;
   /// Stops every voice of the sound, also those started through other handles.
   void Stop() const;
+  /// Stops only the voice that `Play` returned; `kNoVoice` does nothing.
+  void StopVoice(int voice) const;
   /// Loops the sound from its beginning, in place of the present music.
   void PlayBgm() const;
 

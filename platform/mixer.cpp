@@ -56,18 +56,25 @@ Sound::~Sound() {
   std::erase(mixer_->sounds_, this);
 }
 
-void Sound::Play(std::uint32_t flags) {
+int Sound::Play(std::uint32_t flags) {
   const std::lock_guard lock(mixer_->mutex_);
   auto voice =
       std::find_if(voices_.begin(), voices_.end(), [](const Voice& v) { return !v.playing; });
   if (voice == voices_.end()) voice = voices_.begin() + mixer_->random_() % voices_.size();
   voice->playing = true;
   voice->looping = (flags & kPlayLooping) != 0;
+  return static_cast<int>(voice - voices_.begin());
 }
 
 void Sound::Stop() {
   const std::lock_guard lock(mixer_->mutex_);
   for (Voice& voice : voices_) voice.playing = false;
+}
+
+void Sound::StopVoice(int voice) {
+  if (voice < 0 || voice >= static_cast<int>(voices_.size())) return;
+  const std::lock_guard lock(mixer_->mutex_);
+  voices_[voice].playing = false;
 }
 
 void Sound::Reset() {

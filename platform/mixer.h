@@ -69,10 +69,12 @@ class Sound {
   ~Sound();
 
   /// Starts the first idle voice from where it stands. When all are busy, a random one carries on
-  /// with the new flags.
-  void Play(std::uint32_t flags);
+  /// with the new flags. Returns the voice's index.
+  int Play(std::uint32_t flags);
   /// Stops every voice where it is.
   void Stop();
+  /// Stops one voice where it is, so that a loop of one player leaves the other's playing.
+  void StopVoice(int voice);
   /// Rewinds every voice.
   void Reset();
 

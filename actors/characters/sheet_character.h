@@ -25,7 +25,7 @@ struct CharacterProfile {
 /// A character drawn from the first cell of its sheet, with a circle body and an impulse dodge.
 class SheetCharacter : public CharacterBase {
  protected:
-  /// Reads the section's keys for the base. A stock of 0 reads the section's MortalAttackAmmo.
+  /// Reads the section's keys for the base.
   SheetCharacter(const CharacterProfile& profile, const PlayerSetup& setup, int playerIndex,
                  CharacterBulletManager* bullets, EffectList* effects, box2d::Box2DManager* world,
                  ObjectManager* objects, std::int32_t mortalAttackStockMax,
@@ -39,6 +39,7 @@ class SheetCharacter : public CharacterBase {
   void StartDodge(float angle) override;
   bool UpdateDodge() override;
 
+  /// A number of the character's section of the tuning file.
   float Key(const char* name) const;
 
   /// Frames of the present dodge or special attack.

@@ -51,9 +51,16 @@ class PlayerTurret final : public ObjectBase,
     std::uint32_t aliveFrames;
   };
 
+  struct Target {
+    ObjectOnBox2D* owner = nullptr;
+    /// In metres.
+    b2Vec2 position{0, 0};
+  };
+
   /// The nearest object whose body touches the sensor; only enemies can.
-  ObjectOnBox2D* FindTarget() const;
-  void TurnToward(const ObjectOnBox2D& target);
+  Target FindTarget() const;
+  /// One step of the gun, at most the turn speed.
+  void TurnToward(const b2Vec2& targetPosition);
   void Fire();
 
   BulletSpec bulletSpec_;

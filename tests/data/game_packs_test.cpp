@@ -141,6 +141,8 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"result_mask", {1, {1280, 720}, Fill::Overlay}},
       {"new", {1, {80, 40}, Fill::Cutout}},
       {"ending", {1, {1280, 720}, Fill::Opaque}},
+      {"items", {3, {64, 64}, Fill::Cutout, false, 2}},
+      {"playerturret", {2, {64, 64}, Fill::Cutout}},
   };
   // The portraits: whole where the main menu shows them too, busts where only conversations do.
   for (const std::u16string& wide : varnellibrary::PackFileList()[0]->Names()) {

@@ -84,6 +84,19 @@ TEST_F(MixerTest, The33rdPlayTakesOverAVoiceWithoutRewindingIt) {
   EXPECT_THAT(Left(3), ElementsAre(64, 96, 1));
 }
 
+TEST_F(MixerTest, StoppingOneVoiceLeavesTheOthersPlaying) {
+  const auto sound = Make({1, 2, 3});
+  const int first = sound->Play(kPlayLooping);
+  const int second = sound->Play(kPlayLooping);
+  ASSERT_NE(first, second);
+  sound->StopVoice(first);
+  EXPECT_EQ(PlayingVoices(*sound), 1);
+  EXPECT_TRUE(sound->GetVoices()[second].playing);
+  sound->StopVoice(-1);
+  sound->StopVoice(32);
+  EXPECT_EQ(PlayingVoices(*sound), 1);
+}
+
 TEST_F(MixerTest, MutedSoundsPlayOnAndDestroyedOnesStop) {
   auto sound = Make({1, 2, 3});
   sound->Play(kPlayLooping);

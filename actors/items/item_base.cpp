@@ -1,0 +1,37 @@
+#include "actors/items/item_base.h"
+
+#include "app/globals.h"
+#include "stage/physics/box2d_manager.h"
+
+namespace ostrel_game {
+namespace {
+
+constexpr float kItemDepth = 0.125f;
+/// A sensor that only characters overlap.
+constexpr box2d::FixtureTemplate kItemFixture{0, 0, 0, box2d::CollisionCategory::Item, 0};
+
+}  // namespace
+
+void ItemBase::Init(float x, float y, float angle, box2d::Box2DManager* world, EffectList*,
+                    CharacterBulletManager*) {
+  body_ = world->CreateStaticCircleBodyFromDef(kItemFixture, /*sensor=*/true, *this, x, y, angle,
+                                               kRadius);
+}
+
+void ItemBase::Draw(const platform::Matrix& view) const {
+  const b2Body* body = body_ ? body_->Get() : nullptr;
+  if (!body) return;
+  const platform::Vec2 position = body_->GetPositionPixels();
+  // The icons are round and drawn as they lie, without the quarter turn of the upright art.
+  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  MainSprite->SetTransform(platform::MatrixRotationZ(body->GetAngle()) *
+                           platform::MatrixTranslation(position.x, position.y, kItemDepth) * view);
+  MainSprite->Draw(Picture.Get(), cell_, {32, 32, 0}, {}, platform::kWhite);
+  MainSprite->End();
+}
+
+void ItemBase::BeginContactWithCharacter(CharacterBase&, const box2d::ContactInfo&) {
+  taken_ = true;
+}
+
+}  // namespace ostrel_game
