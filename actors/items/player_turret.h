@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "actors/bullets/character_bullet.h"
 #include "actors/items/object_base.h"
 #include "engine/object_on_pool.h"
 #include "engine/sound_manager.h"
@@ -45,12 +46,6 @@ class PlayerTurret final : public ObjectBase,
   std::int32_t Ammo() const { return ammo_; }
 
  private:
-  struct BulletSpec {
-    std::int32_t attackPower;
-    float speed;
-    std::uint32_t aliveFrames;
-  };
-
   struct Target {
     ObjectOnBox2D* owner = nullptr;
     /// In metres.

@@ -41,6 +41,7 @@ const std::map<std::string, Picture> kPictures = {
     {"effect_smoke2", {{1, 64, Blending::Additive}, painted::WallMist}},
     {"effect_smoke3", {{13, 100, Blending::Additive}, painted::DodgeDust}},
     {"step_effect", {{15, 128, Blending::Additive}, painted::DodgeStreak}},
+    {"mortalattack_kappa", {{27, 128, Blending::Additive}, painted::KappaSlash}},
 };
 
 }  // namespace

@@ -19,5 +19,6 @@ Paint HitSpark(float x, float y, float t);
 Paint BreakBurst(float x, float y, float t);
 Paint DodgeStreak(float x, float y, float t);
 Paint BulletGlow(float x, float y, float t);
+Paint KappaSlash(float x, float y, float t);
 
 }  // namespace painted

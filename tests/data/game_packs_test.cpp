@@ -142,6 +142,17 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"new", {1, {80, 40}, Fill::Cutout}},
       {"ending", {1, {1280, 720}, Fill::Opaque}},
       {"items", {3, {64, 64}, Fill::Cutout, false, 2}},
+      {"character_kappa", {1, {48, 48}, Fill::Cutout}},
+      {"character_yuko", {1, {48, 48}, Fill::Cutout}},
+      {"character_hina", {1, {48, 48}, Fill::Cutout}},
+      {"face_kappa", {1, {64, 64}, Fill::Cutout}},
+      {"face_azuki", {1, {64, 64}, Fill::Cutout}},
+      {"face_zashiki", {1, {64, 64}, Fill::Cutout}},
+      {"mortalattack_interface_kappa", {1, {176, 56}, Fill::Cutout}},
+      {"mortalattack_interface_azuki", {1, {176, 56}, Fill::Cutout}},
+      {"mortalattack_interface_zashiki", {1, {176, 56}, Fill::Cutout}},
+      {"mortalattack_kappa", {27, {128, 128}, Fill::Light}},
+      {"items", {3, {64, 128}, Fill::Cutout}},
       {"playerturret", {2, {64, 64}, Fill::Cutout}},
   };
   // The portraits: whole where the main menu shows them too, busts where only conversations do.

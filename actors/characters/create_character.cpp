@@ -1,0 +1,24 @@
+#include "actors/characters/create_character.h"
+
+#include "actors/characters/hina.h"
+#include "actors/characters/kappa.h"
+#include "actors/characters/yuko.h"
+
+namespace ostrel_game {
+
+std::shared_ptr<CharacterBase> CreateCharacter(const PlayerSetup& setup, int playerIndex,
+                                               box2d::Box2DManager* world, EffectList* effects,
+                                               CharacterBulletManager* bullets,
+                                               ObjectManager* objects) {
+  switch (setup.character) {
+    case CharacterKind::Kappa:
+      return std::make_shared<Kappa>(setup, playerIndex, bullets, effects, world, objects);
+    case CharacterKind::Yuko:
+      return std::make_shared<Yuko>(setup, playerIndex, bullets, effects, world, objects);
+    case CharacterKind::Hina:
+      return std::make_shared<Hina>(setup, playerIndex, bullets, effects, world, objects);
+  }
+  return nullptr;
+}
+
+}  // namespace ostrel_game

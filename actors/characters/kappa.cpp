@@ -1,0 +1,173 @@
+#include "actors/characters/kappa.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "actors/characters/attack_factor.h"
+#include "actors/characters/character_tunables.h"
+#include "actors/effects/effect_list.h"
+#include "actors/effects/sheet_effects.h"
+#include "app/globals.h"
+#include "engine/difficulty.h"
+#include "engine/parameter_file.h"
+#include "stage/physics/box2d_manager.h"
+
+namespace ostrel_game {
+namespace {
+
+const CharacterProfile kKappaProfile{"Kappa",
+                                     "data/texture/character_kappa.png",
+                                     {24, 24, 0},
+                                     tunables::Kappa::DodgeImpulse,
+                                     tunables::Kappa::DodgeTime,
+                                     /*pointMinification=*/true};
+
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+constexpr std::int32_t kDashFrames = 4;
+constexpr int kSlashCellCount = 27;
+constexpr std::int32_t kSlashCellSide = 128;
+constexpr float kSlashScale = 2.5f;
+constexpr float kSlashDepth = 0.06f;
+
+}  // namespace
+
+Kappa::Kappa(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
+             EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects)
+    : SheetCharacter(kKappaProfile, setup, playerIndex, bullets, effects, world, objects,
+                     /*mortalAttackStockMax=*/1, "data/texture/mortalattack_interface_kappa.png",
+                     "data/texture/face_kappa.png") {}
+
+Kappa::~Kappa() { Flash1::Picture.Release(); }
+
+int Kappa::GetMortalAttackPower() {
+  return tunables::Kappa::MortalAttackPower * PlayerAttackFactor(Difficulty);
+}
+
+// Without a frame of standing on either side the dash would never start, or the attack would end
+// before the cut gave the body back its filter, leaving Kappa flying and untouchable.
+std::int32_t Kappa::BeforeStop() {
+  return std::max(1, tunables::Kappa::MortalAttackBeforeStop.Get());
+}
+
+std::int32_t Kappa::AfterStop() {
+  static const std::int32_t frames =
+      ParameterFile::Instance().GetInt("Kappa.MortalAttackAfterStop");
+  return std::max(1, frames);
+}
+
+HResult Kappa::InitCharacter() {
+  slashActive_ = false;
+  return SheetCharacter::InitCharacter();
+}
+
+HResult Kappa::LoadCharacterResources() {
+  if (Failed(slash_.Load("data/texture/mortalattack_kappa.png")) ||
+      Failed(attackSound1_.Load("data/sound/se_kappa_attack1.wav")) ||
+      Failed(attackSound2_.Load("data/sound/se_kappa_attack2.wav"))) {
+    return E_FAIL;
+  }
+  return Flash1::Picture.Load();
+}
+
+void Kappa::StartMortalAttack() {
+  slashActive_ = true;
+  actionCounter_ = 0;
+  attackSound1_.Play();
+  const b2Body* body = body_ ? body_->Get() : nullptr;
+  if (body) attackStart_ = body->GetPosition();
+  attackAngle_ = BodyAngle();
+  const platform::Vec2 position = BodyPosition();
+  effects_->Add(std::make_shared<Flash1>(position.x, position.y, 0.0f, attackAngle_));
+}
+
+bool Kappa::UpdateMortalAttack() {
+  const std::int32_t frame = ++actionCounter_;
+  const std::int32_t before = BeforeStop();
+  if (frame >= before + AfterStop() + kDashFrames) {
+    slashActive_ = false;
+    return false;
+  }
+  if (frame < before) {
+    HoldAt(attackStart_);
+  } else if (frame == before) {
+    StartDash();
+  } else if (frame == before + kDashFrames) {
+    Cut();
+  } else if (frame > before + kDashFrames) {
+    HoldAt(attackEnd_);
+  }
+  return true;
+}
+
+void Kappa::CancelMortalAttack() {
+  const std::int32_t before = BeforeStop();
+  if (actionCounter_ >= before && actionCounter_ < before + kDashFrames) EndDash();
+  slashActive_ = false;
+}
+
+void Kappa::HoldAt(const b2Vec2& position) {
+  if (b2Body* body = body_ ? body_->Get() : nullptr) body->SetTransform(position, attackAngle_);
+}
+
+void Kappa::StartDash() {
+  const float speed = box2d::ToMetres(tunables::Kappa::MortalAttackMove);
+  if (b2Body* body = body_ ? body_->Get() : nullptr) {
+    body->SetLinearVelocity({std::cos(attackAngle_) * speed, std::sin(attackAngle_) * speed});
+  }
+  // Through enemies, bullets and the partner; still stopped by walls, still picking up items.
+  if (body_) body_->SetFilter(box2d::CollisionCategory::DashingCharacter, 0);
+  attackSound2_.Play();
+}
+
+void Kappa::Cut() {
+  if (const b2Body* body = body_ ? body_->Get() : nullptr) attackEnd_ = body->GetPosition();
+  const b2Vec2 path = attackEnd_ - attackStart_;
+  const float length = path.Length();
+  // Along the path actually travelled; a dash stopped at once still cuts a sliver.
+  const float halfLength = std::max(length / 2, b2_linearSlop);
+  const float halfWidth =
+      std::max(box2d::ToMetres(tunables::Kappa::MortalAttackWidth) / 2, b2_linearSlop);
+  b2PolygonShape box;
+  box.SetAsBox(halfLength, halfWidth, {-length / 2, 0}, 0);
+  const b2Transform transform(attackEnd_, b2Rot(std::atan2(path.y, path.x)));
+  b2AABB bounds;
+  box.ComputeAABB(&bounds, transform, 0);
+  AttackQueryCallBack callback(box, transform, *this);
+  world_->World().QueryAABB(&callback, bounds);
+  EndDash();
+}
+
+void Kappa::EndDash() {
+  if (b2Body* body = body_ ? body_->Get() : nullptr) body->SetLinearVelocity({0, 0});
+  if (body_) body_->SetFilter(box2d::CollisionCategory::Character, 0);
+}
+
+bool Kappa::AttackQueryCallBack::ReportFixture(b2Fixture* fixture) {
+  const std::shared_ptr<box2d::Body>& own = attacker_.GetBody();
+  if (own && fixture->GetBody() == own->Get()) return true;
+  if (b2TestOverlap(fixture->GetShape(), 0, &box_, 0, fixture->GetBody()->GetTransform(),
+                    transform_)) {
+    // One call per overlapping fixture; only enemies and spawners answer it.
+    box2d::OwnerOf(*fixture).HitByCharacterAttack(GetMortalAttackPower());
+  }
+  return true;
+}
+
+void Kappa::DrawFrontEffect(const platform::Matrix& view) const {
+  if (State() != CharacterState::MortalAttack || !slashActive_ || actionCounter_ <= BeforeStop()) {
+    return;
+  }
+  const std::int32_t left = actionCounter_ % kSlashCellCount * kSlashCellSide;
+  const platform::Vec2 position = BodyPosition();
+  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  MainDevice->SetBlend(platform::kAdditiveBlend);
+  MainSprite->SetTransform(platform::MatrixScaling(kSlashScale, kSlashScale, 1) *
+                           platform::MatrixRotationZ(BodyAngle() + kQuarterTurn) *
+                           platform::MatrixTranslation(position.x, position.y, kSlashDepth) * view);
+  MainSprite->Draw(slash_.Get(), platform::Rect{left, 0, left + kSlashCellSide, kSlashCellSide},
+                   {64, 40, 0}, {}, platform::kWhite);
+  MainSprite->End();
+}
+
+}  // namespace ostrel_game

@@ -1,0 +1,91 @@
+#include "actors/characters/sheet_character.h"
+
+#include <numbers>
+
+#include "app/globals.h"
+#include "engine/parameter_file.h"
+#include "stage/physics/box2d_manager.h"
+
+namespace ostrel_game {
+namespace {
+
+constexpr platform::Rect kBodyCell{0, 0, 48, 48};
+/// New bodies face up the screen.
+constexpr float kStartAngle = -std::numbers::pi_v<float> / 2;
+
+std::string KeyOf(const CharacterProfile& profile, const char* name) {
+  return std::string(profile.section) + "." + name;
+}
+
+const ParameterFile& Parameters() { return ParameterFile::Instance(); }
+
+}  // namespace
+
+SheetCharacter::SheetCharacter(const CharacterProfile& profile, const PlayerSetup& setup,
+                               int playerIndex, CharacterBulletManager* bullets,
+                               EffectList* effects, box2d::Box2DManager* world,
+                               ObjectManager* objects, std::int32_t mortalAttackStockMax,
+                               std::string mortalAttackIconPath, std::string facePath)
+    : CharacterBase(setup, playerIndex, bullets, effects, world, objects,
+                    Parameters().GetFloat(KeyOf(profile, "MoveSpeed")),
+                    Parameters().GetString(KeyOf(profile, "MortalAttackName")),
+                    mortalAttackStockMax,
+                    Parameters().GetInt(KeyOf(profile, "MortalAttackReloadTime")),
+                    std::move(mortalAttackIconPath), std::move(facePath)),
+      profile_(profile) {}
+
+float SheetCharacter::Key(const char* name) const {
+  return Parameters().GetFloat(KeyOf(profile_, name));
+}
+
+HResult SheetCharacter::InitCharacter() {
+  if (Failed(sheet_.Load(profile_.sheetPath)) || Failed(LoadCharacterResources())) return E_FAIL;
+  CreateBody();
+  return S_OK;
+}
+
+void SheetCharacter::CreateBody() {
+  const box2d::FixtureTemplate fixture{Key("BodyDensity"), Key("BodyFriction"),
+                                       Key("BodyRestitution"), box2d::CollisionCategory::Character,
+                                       0};
+  body_ = world_->CreateDynamicCircleBody(*this, 0, 0, kStartAngle, Key("BodyRadius"), fixture);
+  if (b2Body* body = body_->Get()) {
+    body->SetAngularDamping(Key("BodyAngularDamping"));
+    body->SetLinearDamping(box2d::ToMetres(Key("BodyLinearDamping")));
+    // Contacts never turn a character; only its player does.
+    body->SetFixedRotation(true);
+  }
+  UpdateMatrices();
+}
+
+void SheetCharacter::DrawBody(const platform::Matrix& view, const platform::ColorF& color) const {
+  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  if (profile_.pointMinification) MainDevice->SetMinFilter(platform::Filter::Point);
+  MainSprite->SetTransform(BodyMatrix() * view);
+  MainSprite->Draw(sheet_.Get(), kBodyCell, profile_.centre, {}, color.ToArgb());
+  MainSprite->End();
+}
+
+void SheetCharacter::StartDodge(float angle) {
+  const platform::Vec2 position = BodyPosition();
+  if (body_) body_->ApplyImpulseByAngle(profile_.dodgeImpulse, angle, position.x, position.y);
+  actionCounter_ = 0;
+}
+
+bool SheetCharacter::UpdateDodge() {
+  ++actionCounter_;
+  return static_cast<float>(actionCounter_) <= profile_.dodgeTime.Get();
+}
+
+void PlacingCharacter::StartMortalAttack() { actionCounter_ = 0; }
+
+bool PlacingCharacter::UpdateMortalAttack() {
+  constexpr std::int32_t kPlaceFrame = 10;
+  constexpr std::int32_t kEndFrame = 12;
+  ++actionCounter_;
+  if (actionCounter_ >= kEndFrame) return false;
+  if (actionCounter_ == kPlaceFrame) Place();
+  return true;
+}
+
+}  // namespace ostrel_game

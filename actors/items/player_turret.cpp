@@ -1,0 +1,141 @@
+#include "actors/items/player_turret.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "actors/bullets/character_bullet_manager.h"
+#include "actors/bullets/normal_bullet.h"
+#include "actors/characters/attack_factor.h"
+#include "actors/characters/character_tunables.h"
+#include "app/globals.h"
+#include "engine/difficulty.h"
+#include "stage/physics/box2d_manager.h"
+
+namespace ostrel_game {
+namespace {
+
+namespace turret = tunables::PlayerTurret;
+
+constexpr float kQuarterTurn = std::numbers::pi_v<float> / 2;
+constexpr float kTurretDepth = 0.13f;
+constexpr float kScale = 1.5f;
+constexpr float kBaseRadius = 10;
+/// The base meets nothing: the turret is never pushed and never hit.
+constexpr box2d::FixtureTemplate kBaseFixture{1, 0, 0, box2d::CollisionCategory::TurretBody, 0};
+constexpr platform::Color kBulletColor = platform::ColorArgb(255, 255, 0, 0);
+constexpr platform::Rect kGunCell{0, 0, 64, 64};
+constexpr platform::Rect kBaseCell{64, 0, 128, 64};
+
+/// Which side of `angle` the direction `d` lies on: above 0 for the side angles grow toward.
+float Side(float angle, const b2Vec2& d) { return std::cos(angle) * d.y - std::sin(angle) * d.x; }
+
+}  // namespace
+
+PlayerTurret::PlayerTurret()
+    : bulletSpec_{turret::AttackPower * PlayerAttackFactor(Difficulty), turret::BulletSpeed,
+                  turret::BulletAliveFrameNum},
+      ammo_(turret::AmmoMax) {}
+
+void PlayerTurret::Init(float x, float y, float angle, box2d::Box2DManager* world, EffectList*,
+                        CharacterBulletManager* bullets) {
+  bullets_ = bullets;
+  body_ = world->CreateStaticCircleBodyFromDef(kBaseFixture, /*sensor=*/false, *this, x, y, angle,
+                                               kBaseRadius);
+  aimAngle_ = angle;
+  b2Body* body = body_->Get();
+  if (!body) return;
+  b2CircleShape circle;
+  // The library aborts on a circle without area, which a 0 in the tuning file would ask for.
+  circle.m_radius = std::max(box2d::ToMetres(turret::SensorRadius), b2_linearSlop);
+  b2FixtureDef sensor;
+  sensor.shape = &circle;
+  sensor.density = 0;
+  sensor.friction = 1;
+  sensor.restitution = 0;
+  sensor.isSensor = true;
+  sensor.filter = box2d::ToFilter(box2d::CollisionCategory::TurretSensor, 0);
+  sensor.userData.pointer = kSensorUserValue;
+  body->CreateFixture(&sensor);
+}
+
+bool PlayerTurret::Update() {
+  const Target target = FindTarget();
+  target_ = target.owner;
+  if (target_) TurnToward(target.position);
+  if (--shotTimer_ > 0) return true;
+  Fire();
+  shotTimer_ = turret::ShotInterval;
+  --ammo_;
+  return ammo_ > 0;
+}
+
+PlayerTurret::Target PlayerTurret::FindTarget() const {
+  Target nearest;
+  const b2Body* body = body_ ? body_->Get() : nullptr;
+  if (!body) return nearest;
+  const b2Vec2 origin = body->GetPosition();
+  float nearestDistance = 0;
+  for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+    b2Contact& contact = *edge->contact;
+    if (!contact.IsTouching()) continue;
+    b2Fixture* candidate = nullptr;
+    if (contact.GetFixtureA()->GetUserData().pointer == kSensorUserValue) {
+      candidate = contact.GetFixtureB();
+    } else if (contact.GetFixtureB()->GetUserData().pointer == kSensorUserValue) {
+      candidate = contact.GetFixtureA();
+    } else {
+      continue;
+    }
+    const b2Vec2 position = candidate->GetBody()->GetPosition();
+    const float distance = (position - origin).Length();
+    // A tie keeps the one met first.
+    if (nearest.owner && distance >= nearestDistance) continue;
+    nearest = {&box2d::OwnerOf(*candidate), position};
+    nearestDistance = distance;
+  }
+  return nearest;
+}
+
+void PlayerTurret::TurnToward(const b2Vec2& targetPosition) {
+  const b2Vec2 d = targetPosition - body_->Get()->GetPosition();
+  const float side = Side(aimAngle_, d);
+  float aim = aimAngle_;
+  // A step that would pass the target stops on it.
+  if (side > 0) {
+    aim += turret::TurnSpeed;
+    if (Side(aim, d) < 0) aim = std::atan2(d.y, d.x);
+  } else if (side < 0) {
+    aim -= turret::TurnSpeed;
+    if (Side(aim, d) > 0) aim = std::atan2(d.y, d.x);
+  }
+  aimAngle_ = aim;
+}
+
+void PlayerTurret::Fire() {
+  ShotSound.Play();
+  if (!bullets_ || !body_) return;
+  const platform::Vec2 position = body_->GetPositionPixels();
+  bullets_->Add(NormalBullet::CreateShared(
+                    BulletSpec{bulletSpec_.attackPower, bulletSpec_.speed, bulletSpec_.aliveFrames},
+                    kBulletColor, std::weak_ptr<box2d::Body>(body_)),
+                position, aimAngle_);
+}
+
+void PlayerTurret::Draw(const platform::Matrix& view) const {
+  const b2Body* body = body_ ? body_->Get() : nullptr;
+  if (!body) return;
+  const platform::Vec2 position = body_->GetPositionPixels();
+  const platform::Matrix place =
+      platform::MatrixTranslation(position.x, position.y, kTurretDepth) * view;
+  const platform::Matrix scale = platform::MatrixScaling(kScale, kScale, 1);
+  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  MainSprite->SetTransform(scale * platform::MatrixRotationZ(body->GetAngle() + kQuarterTurn) *
+                           place);
+  MainSprite->Draw(Picture.Get(), kBaseCell, {32, 32, 0}, {}, platform::kWhite);
+  MainSprite->SetTransform(scale * platform::MatrixRotationZ(aimAngle_ + kQuarterTurn) * place);
+  MainSprite->Draw(Picture.Get(), kGunCell, {32, 32, 0}, {}, platform::kWhite);
+  MainSprite->End();
+}
+
+}  // namespace ostrel_game
