@@ -13,6 +13,7 @@
 #include "actors/weapons/weapon_base.h"
 #include "actors/weapons/weapon_catalogue.h"
 #include "actors/weapons/weapon_factory.h"
+#include "app/batch.h"
 #include "app/globals.h"
 #include "app/system_config.h"
 #include "engine/input/player_input.h"
@@ -265,7 +266,7 @@ void CharacterBase::Draw(platform::SpriteBatch& sprite, const platform::Matrix& 
   const platform::Rect cell{static_cast<std::int32_t>(left), 0,
                             static_cast<std::int32_t>(left + kStepCellSide),
                             static_cast<std::int32_t>(kStepCellSide)};
-  sprite.Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
   MainDevice->SetBlend(platform::kAdditiveBlend);
   sprite.SetTransform(
       platform::MatrixScaling(1.3f, 1.3f, 1) *
@@ -277,9 +278,8 @@ void CharacterBase::Draw(platform::SpriteBatch& sprite, const platform::Matrix& 
 }
 
 void CharacterBase::SetPosition(float x, float y) {
-  b2Body* body = body_ ? body_->Get() : nullptr;
-  if (!body || state_ == CharacterState::Down) return;
-  body->SetTransform(box2d::ToMetres(x, y), body->GetAngle());
+  if (!body_ || state_ == CharacterState::Down) return;
+  body_->SetPositionPixels(x, y);
   UpdateMatrices();
 }
 

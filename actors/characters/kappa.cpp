@@ -8,6 +8,7 @@
 #include "actors/characters/character_tunables.h"
 #include "actors/effects/effect_list.h"
 #include "actors/effects/sheet_effects.h"
+#include "app/batch.h"
 #include "app/globals.h"
 #include "engine/difficulty.h"
 #include "engine/parameter_file.h"
@@ -160,7 +161,7 @@ void Kappa::DrawFrontEffect(const platform::Matrix& view) const {
   }
   const std::int32_t left = actionCounter_ % kSlashCellCount * kSlashCellSide;
   const platform::Vec2 position = BodyPosition();
-  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
   MainDevice->SetBlend(platform::kAdditiveBlend);
   MainSprite->SetTransform(platform::MatrixScaling(kSlashScale, kSlashScale, 1) *
                            platform::MatrixRotationZ(BodyAngle() + kQuarterTurn) *

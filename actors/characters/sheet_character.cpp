@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "app/batch.h"
 #include "app/globals.h"
 #include "engine/parameter_file.h"
 #include "stage/physics/box2d_manager.h"
@@ -59,8 +60,9 @@ void SheetCharacter::CreateBody() {
 }
 
 void SheetCharacter::DrawBody(const platform::Matrix& view, const platform::ColorF& color) const {
-  MainSprite->Begin(platform::kSpriteBlendAndSort);
-  if (profile_.pointMinification) MainDevice->SetMinFilter(platform::Filter::Point);
+  platform::SamplerState sampler = kGameFiltering;
+  if (profile_.pointMinification) sampler.minification = platform::Filter::Point;
+  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort, sampler);
   MainSprite->SetTransform(BodyMatrix() * view);
   MainSprite->Draw(sheet_.Get(), kBodyCell, profile_.centre, {}, color.ToArgb());
   MainSprite->End();

@@ -1,5 +1,6 @@
 #include "actors/items/item_base.h"
 
+#include "app/batch.h"
 #include "app/globals.h"
 #include "stage/physics/box2d_manager.h"
 
@@ -23,7 +24,7 @@ void ItemBase::Draw(const platform::Matrix& view) const {
   if (!body) return;
   const platform::Vec2 position = body_->GetPositionPixels();
   // The icons are round and drawn as they lie, without the quarter turn of the upright art.
-  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
   MainSprite->SetTransform(platform::MatrixRotationZ(body->GetAngle()) *
                            platform::MatrixTranslation(position.x, position.y, kItemDepth) * view);
   MainSprite->Draw(Picture.Get(), cell_, {32, 32, 0}, {}, platform::kWhite);

@@ -8,6 +8,7 @@
 #include "actors/bullets/normal_bullet.h"
 #include "actors/characters/attack_factor.h"
 #include "actors/characters/character_tunables.h"
+#include "app/batch.h"
 #include "app/globals.h"
 #include "engine/difficulty.h"
 #include "stage/physics/box2d_manager.h"
@@ -129,7 +130,7 @@ void PlayerTurret::Draw(const platform::Matrix& view) const {
   const platform::Matrix place =
       platform::MatrixTranslation(position.x, position.y, kTurretDepth) * view;
   const platform::Matrix scale = platform::MatrixScaling(kScale, kScale, 1);
-  MainSprite->Begin(platform::kSpriteBlendAndSort);
+  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
   MainSprite->SetTransform(scale * platform::MatrixRotationZ(body->GetAngle() + kQuarterTurn) *
                            place);
   MainSprite->Draw(Picture.Get(), kBaseCell, {32, 32, 0}, {}, platform::kWhite);

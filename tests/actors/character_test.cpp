@@ -40,8 +40,8 @@ class TestCharacter final : public CharacterBase {
 
  private:
   HResult InitCharacter() override {
-    body_ = world_->CreateDynamicCircleBody(
-        *this, 0, 0, -kPi / 2, 20, {4, 0.1f, 0, box2d::CollisionCategory::Character, 0});
+    body_ = world_->CreateDynamicCircleBody(*this, 0, 0, -kPi / 2, 20,
+                                            {4, 0.1f, 0, box2d::CollisionCategory::Character, 0});
     body_->Get()->SetLinearDamping(6);
     body_->Get()->SetAngularDamping(15);
     body_->Get()->SetFixedRotation(true);
@@ -76,8 +76,8 @@ class CharacterTest : public ::testing::Test, protected StageActors {
  protected:
   StageActors& Stage() { return *this; }
   TestCharacter& Make(int stock = 2, int recharge = 10, bool recharges = true) {
-    auto made = std::make_shared<TestCharacter>(PlayerSetup{}, 0, Stage(), stock, recharge,
-                                               recharges);
+    auto made =
+        std::make_shared<TestCharacter>(PlayerSetup{}, 0, Stage(), stock, recharge, recharges);
     EXPECT_EQ(made->Initialize(), S_OK);
     made->SetPosition(400, 400);
     players.push_back(made);
