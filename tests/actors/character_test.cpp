@@ -83,7 +83,7 @@ class CharacterTest : public ::testing::Test, protected StageActors {
     players.push_back(made);
     return *made;
   }
-  /// Holds a key for this frame only.
+  /// Holds a key for this frame only. Pressing it again takes a frame without it between.
   void Tap(ScanCode key) {
     Key(key, true);
     Tick();
@@ -152,6 +152,7 @@ TEST_F(CharacterTest, ADodgeNeedsADirectionAndWinsOverTheSpecialAttack) {
   Tap(ScanCode::Space);
   EXPECT_EQ(character.State(), CharacterState::Normal);
   EXPECT_EQ(character.dodgeStarts, 0);
+  Tick();
 
   Key(ScanCode::A, true);
   Key(ScanCode::Space, true);
@@ -247,6 +248,7 @@ TEST_F(CharacterTest, DamageByState) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    Tick();
     character.Initialize();
     c.hit(character);
     EXPECT_EQ(character.HitPoint(), 850u);

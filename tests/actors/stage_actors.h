@@ -47,8 +47,8 @@ class StageActors : public HeadlessGame {
     Start();
     Tune({});
     ostrel_game::SharedMaxHitPoint = 1000;
-    ostrel_game::InitInputDevices(system.input);
     system.input.pads.assign(2, platform::PadSnapshot{});
+    ostrel_game::InitInputDevices(system.input);
     bullets.LoadResources();
     objects.LoadResources();
   }

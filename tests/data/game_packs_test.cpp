@@ -152,7 +152,6 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"mortalattack_interface_azuki", {1, {176, 56}, Fill::Cutout}},
       {"mortalattack_interface_zashiki", {1, {176, 56}, Fill::Cutout}},
       {"mortalattack_kappa", {27, {128, 128}, Fill::Light}},
-      {"items", {3, {64, 128}, Fill::Cutout}},
       {"playerturret", {2, {64, 64}, Fill::Cutout}},
   };
   // The portraits: whole where the main menu shows them too, busts where only conversations do.

@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/door_transition.h"
 #include "app/mode_switch.h"
+#include "tests/scenes/character_gallery.h"
 #include "tests/scenes/conversation_scene.h"
 #include "tests/scenes/effect_gallery.h"
 #include "tests/scenes/field_view.h"
@@ -65,10 +66,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
   const bool isField = scene == "field" && !arguments.empty();
   const bool isConversation = scene == "conversation";
-  if (!isField && !isConversation && (argc != 2 || (scene != "effects" && scene != "input"))) {
-    std::cerr
-        << "usage: kestavar-scenes effects|input|conversation [FILE...]|field BASE [EVENT...] "
-           "[@ COLUMN ROW ANGLE]\n";
+  if (!isField && !isConversation &&
+      (argc != 2 || (scene != "effects" && scene != "characters" && scene != "input"))) {
+    std::cerr << "usage: kestavar-scenes effects|characters|input|conversation [FILE...]|"
+                 "field BASE [EVENT...] [@ COLUMN ROW ANGLE]\n";
     return 2;
   }
   TestContent content;
@@ -77,6 +78,9 @@ int main(int argc, char** argv) {
       return LeaveFor(content.firstMode, [] { return std::make_shared<EffectGallery>(); });
     }
     if (isField) return LeaveFor(content.firstMode, FieldScene(arguments));
+    if (scene == "characters") {
+      return LeaveFor(content.firstMode, [] { return std::make_shared<CharacterGallery>(); });
+    }
     if (isConversation) {
       std::vector<std::string> files = arguments;
       if (files.empty()) files.assign(std::begin(kConversationFiles), std::end(kConversationFiles));
