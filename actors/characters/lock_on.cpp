@@ -1,31 +1,39 @@
 #include <memory>
+#include <optional>
 
-#include "actors/bullets/target_position.h"
 #include "actors/characters/character_base.h"
+#include "actors/enemies/enemy_base.h"
 
 namespace ostrel_game {
+namespace {
+
+/// Pixels; nothing while the enemy has no body.
+std::optional<platform::Vec2> PositionOf(const EnemyBase& enemy) {
+  const auto& body = enemy.GetBody();
+  if (!body || !body->Get()) return std::nullopt;
+  return body->GetPositionPixels();
+}
+
+}  // namespace
 
 void CharacterBase::OfferLockOnTarget(const std::weak_ptr<EnemyBase>& candidate) {
   const std::shared_ptr<EnemyBase> target = lockOnTarget_.lock();
-  const std::shared_ptr<EnemyBase> offered = candidate.lock();
   if (!target) {
     lockOnTarget_ = candidate;
     return;
   }
-  if (!offered) return;
-  const auto targetAt = TargetPosition(*target);
-  const auto offeredAt = TargetPosition(*offered);
+  const std::shared_ptr<EnemyBase> offered = candidate.lock();
+  const auto offeredAt = offered ? PositionOf(*offered) : std::nullopt;
   if (!offeredAt) return;
-  if (!targetAt) {
-    lockOnTarget_ = candidate;
-    return;
-  }
+  const auto targetAt = PositionOf(*target);
   const platform::Vec2 at = BodyPosition();
   const auto squaredDistance = [at](platform::Vec2 p) {
     return (p.x - at.x) * (p.x - at.x) + (p.y - at.y) * (p.y - at.y);
   };
   // A tie keeps the enemy offered first.
-  if (squaredDistance(*offeredAt) < squaredDistance(*targetAt)) lockOnTarget_ = candidate;
+  if (!targetAt || squaredDistance(*offeredAt) < squaredDistance(*targetAt)) {
+    lockOnTarget_ = candidate;
+  }
 }
 
 }  // namespace ostrel_game

@@ -5,6 +5,7 @@
 
 #include "actors/bullets/bullet_base.h"
 #include "actors/effects/sheet_effects.h"
+#include "actors/enemies/enemy_base.h"
 #include "actors/items/item_tunables.h"
 #include "actors/items/items.h"
 #include "actors/weapons/weapon_base.h"
@@ -70,6 +71,16 @@ struct TestBullet final : BulletBase {
   void Start(const platform::Vec2&, float, box2d::Box2DManager&, EffectList&) override {}
   bool Update() override { return true; }
   void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
+};
+
+/// An enemy that only stands somewhere.
+struct TestEnemy final : EnemyBase {
+  TestEnemy(box2d::Box2DManager& world, float x, float y) {
+    body_ = world.CreateDynamicCircleBody(
+        *this, x, y, 0, 10, {.density = 1, .filter = box2d::CollisionCategory::Enemy});
+  }
+  void BeginContact(ObjectOnBox2D&, const box2d::ContactInfo&) override {}
+  void PostSolve(ObjectOnBox2D&, const box2d::ContactInfo&) override {}
 };
 
 class CharacterTest : public ::testing::Test, protected StageActors {
@@ -408,6 +419,26 @@ TEST_F(CharacterTest, TheWeaponSitsRightOfAndAheadOfTheCentreAndFiresOnlyInNorma
   const std::size_t fired = bullets.size();
   Tick(3);
   EXPECT_EQ(bullets.size(), fired);
+}
+
+TEST_F(CharacterTest, TheNearestOfferedEnemyIsTheTargetUntilTheNextUpdate) {
+  const auto at = [this](float dx, float dy) {
+    return std::make_shared<TestEnemy>(*world, 400 + dx, 400 + dy);
+  };
+  const auto far = at(300, 0);
+  const auto tieFirst = at(0, 100);
+  const auto tieSecond = at(-100, 0);
+  const auto farther = at(0, -500);
+  for (const auto& enemy : {far, tieFirst, tieSecond, farther}) character.OfferLockOnTarget(enemy);
+  EXPECT_EQ(character.LockOnTarget().lock(), tieFirst);
+  Tick();
+  EXPECT_EQ(character.LockOnTarget().lock(), nullptr);
+
+  std::shared_ptr<TestEnemy> gone = at(10, 0);
+  character.OfferLockOnTarget(gone);
+  gone.reset();
+  character.OfferLockOnTarget(far);
+  EXPECT_EQ(character.LockOnTarget().lock(), far);
 }
 
 }  // namespace

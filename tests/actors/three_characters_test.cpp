@@ -34,8 +34,8 @@ struct Target final : box2d::ObjectOnBox2D {
 class ThreeCharactersTest : public ::testing::Test, protected StageActors {
  protected:
   CharacterBase& Make(CharacterKind kind, int player = 0) {
-    players.push_back(CreateCharacter({.character = kind}, player, world.get(), &effects,
-                                      &bullets, &objects));
+    players.push_back(
+        CreateCharacter({.character = kind}, player, world.get(), &effects, &bullets, &objects));
     CharacterBase& made = *players.back();
     EXPECT_EQ(made.Initialize(), S_OK);
     made.SetPosition(400, 400);
@@ -75,7 +75,8 @@ TEST_F(ThreeCharactersTest, TheFactoryMakesEachKindWithItsOwnTuningAndNothingEls
     const CharacterBase& made = Make(c.kind);
     EXPECT_EQ(made.Face().Path(), c.face);
     const std::string section = c.section;
-    EXPECT_EQ(made.MortalAttackName(), ParameterFile::Instance().GetString(section + ".MortalAttackName"));
+    EXPECT_EQ(made.MortalAttackName(),
+              ParameterFile::Instance().GetString(section + ".MortalAttackName"));
     const b2Fixture& fixture = *made.GetBody()->Get()->GetFixtureList();
     EXPECT_NEAR(fixture.GetShape()->m_radius,
                 0.02f * ParameterFile::Instance().GetFloat(section + ".BodyRadius"), 1e-6);
@@ -104,8 +105,8 @@ TEST_F(ThreeCharactersTest, KappaStandsDashesCutsAndStandsAgain) {
     EXPECT_EQ(Mask(kappa), dashing ? 0x00B0 : 0xFFFF);
     EXPECT_EQ(kappa.GetBody()->GetVelocityPixels().x > 1, dashing);
     EXPECT_EQ(SlashesDrawn(kappa), update > before && update < before + after + 4 ? 1 : 0);
-    EXPECT_EQ(kappa.State(), update < before + after + 4 ? CharacterState::MortalAttack
-                                                         : CharacterState::Normal);
+    EXPECT_EQ(kappa.State(),
+              update < before + after + 4 ? CharacterState::MortalAttack : CharacterState::Normal);
   }
 }
 

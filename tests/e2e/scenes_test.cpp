@@ -5,6 +5,7 @@
 
 #include "engine/input/key_config.h"
 #include "tests/e2e/desktop.h"
+#include "tests/scenes/character_gallery.h"
 #include "tests/scenes/effect_gallery.h"
 #include "tests/support/wait_until.h"
 
@@ -104,4 +105,15 @@ TEST_F(SceneTest, AConversationOpensGoesOnAtEachKeyAndCloses) {
 }
 
 }  // namespace
+TEST_F(SceneTest, EveryCharacterMovesAndAttacksInItsTile) {
+  Process scene({KESTAVAR_SCENES, "characters"}, "characters.out");
+  for (int i = 0; i < CharacterGallery::kTileCount; ++i) {
+    const platform::Rect tile = CharacterGallery::Tile(i);
+    // Below the labels, which stand still.
+    EXPECT_TRUE(Animates({tile.left + 20, tile.top + 90, tile.right - 20, tile.bottom})) << i;
+  }
+  scene.Signal(SIGTERM);
+  EXPECT_EQ(scene.Wait(), 0);
+}
+
 }  // namespace e2e

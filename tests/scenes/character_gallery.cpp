@@ -34,7 +34,7 @@ const Exhibit kExhibits[CharacterGallery::kTileCount] = {
 /// Where a character starts its loop, in world pixels.
 platform::Vec2 Home(int tile) {
   const platform::Rect area = CharacterGallery::Tile(tile);
-  return {static_cast<float>(area.left + area.right) / 2 / kZoom, 400 / kZoom};
+  return {static_cast<float>(area.left + area.right) / 2 / kZoom, 330 / kZoom};
 }
 
 /// Never destroyed: the shell closes the devices at exit, after every mode is gone.
@@ -54,8 +54,7 @@ CharacterGallery::CharacterGallery() {
   for (int i = 0; i < kTileCount; ++i) {
     const PlayerSetup setup{.character = kExhibits[i].kind, .weaponKind = kExhibits[i].weapon};
     // All answer the same pad, so that they move as one.
-    characters_.push_back(
-        CreateCharacter(setup, 0, world_.get(), &effects_, &bullets_, &objects_));
+    characters_.push_back(CreateCharacter(setup, 0, world_.get(), &effects_, &bullets_, &objects_));
     characters_.back()->Initialize();
   }
   GoHome();
@@ -83,21 +82,21 @@ void CharacterGallery::Choreograph() {
   std::int32_t& x = pad.axes[0];
   std::int32_t& y = pad.axes[1];
   std::int32_t& turn = pad.axes[2];
-  if (f < 28) {
-    y = -1000;
-    turn = 350;
+  // Half pushes walk slowly enough to stay in the tile.
+  if (f < 30) {
+    y = -600;
+    turn = 220;
   } else if (f == 40 || f == 41) {
     x = -1000;
     pad.buttons[3] = true;  // Dodge to the left.
-  } else if (f >= 60 && f < 85) {
-    x = 700;
-    y = 700;
-    turn = -350;
+  } else if (f >= 60 && f < 90) {
+    y = 600;
+    turn = -220;
   } else if (f == 100 || f == 101) {
     pad.buttons[1] = true;  // The special attack.
   } else if (f >= 140 && f < 175) {
     pad.buttons[5] = true;  // Fire.
-    turn = 250;
+    turn = 200;
   } else if (f == 190 || f == 191) {
     x = 1000;
     pad.buttons[3] = true;
