@@ -110,6 +110,19 @@ TEST_F(ThreeCharactersTest, KappaStandsDashesCutsAndStandsAgain) {
   }
 }
 
+TEST_F(ThreeCharactersTest, WithoutAStopBeforeTheDashKappaStillDashesAndCuts) {
+  Tune({{"Kappa.MortalAttackBeforeStop", "0"}});
+  CharacterBase& kappa = Make(CharacterKind::Kappa);
+  Bom();
+  Tick();
+  EXPECT_EQ(Mask(kappa), 0x00B0);
+  Tick(4);
+  EXPECT_EQ(Mask(kappa), 0xFFFF);
+  EXPECT_GT(kappa.GetBody()->GetPositionPixels().x, 500);
+  Tick(AfterStop());
+  EXPECT_EQ(kappa.State(), CharacterState::Normal);
+}
+
 TEST_F(ThreeCharactersTest, KappasCutHitsEnemiesOnHisPathHarderOnHarderDifficulties) {
   SetDifficulty(4);
   CharacterBase& kappa = Make(CharacterKind::Kappa);
