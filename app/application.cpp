@@ -80,13 +80,14 @@ HResult InitProgram() {
     return Fail(nullptr, std::string(kGameInitFailed) + "\n" + parameters.Error());
   }
   BindTunables(parameters);
-  InitDisplaySettings(SystemConfig::Instance());
   return S_OK;
 }
 
 HResult RunApplication(System& system, GameContent& content) {
   const PrefetchedPictures prefetched;
   const platform::Size screen = system.PrimaryScreenSize();
+  const bool screenKnown = screen.width > 0 && screen.height > 0;
+  InitDisplaySettings(SystemConfig::Instance(screenKnown ? std::optional(screen) : std::nullopt));
   const std::unique_ptr<Window> window = system.OpenWindow(
       {"Kestavar", !DisplaySettings.IsWindowed, ComputeWindowPlacement(DisplaySettings, screen)});
   PresentRect = ComputePresentRect(DisplaySettings, screen);

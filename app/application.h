@@ -5,12 +5,12 @@
 
 namespace ostrel_game {
 
-/// The first act of `main`: seeds the random numbers, opens the packs, binds the tunables and
-/// reads the player's settings. Fails, having told the player why, without a usable tuning file.
+/// The first act of `main`: seeds the random numbers, opens the packs and binds the tunables.
+/// Fails, having told the player why, without a usable tuning file.
 HResult InitProgram();
 
-/// Opens the window and runs the game in it until it ends. Fails, having told the player, when
-/// the game could not be started.
+/// Reads the player's settings, opens the window and runs the game in it until it ends. Fails,
+/// having told the player, when the game could not be started or ended by a failure.
 HResult RunApplication(platform::System& system, GameContent& content);
 
 }  // namespace ostrel_game

@@ -1,15 +1,26 @@
 #include "app/system_config.h"
 
-#include "engine/ini_file.h"
+#include <functional>
+
+#include "engine/player_files.h"
+#include "platform/debug_output.h"
+#include "platform/file.h"
 
 namespace ostrel_game {
 namespace {
 
-bool IsWindowSide(std::int32_t pixels) { return pixels >= 1 && pixels <= 16384; }
+namespace fs = std::filesystem;
+
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
+/// Smaller than this, the picture cannot be made out.
+constexpr platform::Size kSmallestWindow{320, 180};
+/// Beyond any screen, when the screen is not known.
+constexpr std::int32_t kLargestWindowSide = 16384;
 
 /// Takes the tree's value, or else puts the default that `value` holds into the tree.
 template <class T>
-void ReadOrRepair(IniTree& tree, const char* key, T& value, bool (*isUsable)(T) = nullptr) {
+void ReadOrRepair(IniTree& tree, const char* key, T& value,
+                  const std::function<bool(T)>& isUsable = {}) {
   const auto stored = tree.get_optional<T>(key);
   if (stored && (!isUsable || isUsable(*stored))) {
     value = *stored;
@@ -18,22 +29,59 @@ void ReadOrRepair(IniTree& tree, const char* key, T& value, bool (*isUsable)(T) 
   }
 }
 
+std::function<bool(std::int32_t)> IsWindowSide(std::int32_t smallest,
+                                               std::optional<std::int32_t> screen) {
+  const std::int32_t largest = screen.value_or(kLargestWindowSide);
+  return [=](std::int32_t pixels) { return pixels >= smallest && pixels <= largest; };
+}
+
+/// The settings that the file holds, or none when it is missing. One that is there but unusable is
+/// kept aside first; when even that fails, `writable` is cleared so that nothing overwrites it.
+std::optional<IniTree> ReadSettings(const fs::path& path, bool& writable) {
+  std::error_code missing;
+  if (!fs::exists(fs::symlink_status(path, missing))) return std::nullopt;
+  IniTree tree;
+  const auto text = platform::ReadFile(path, kMaxSettingsBytes + 1);
+  if (text && text->size() <= kMaxSettingsBytes && !ParseIni(*text, tree)) return tree;
+  std::error_code error;
+  if (const auto kept = KeepAside(path, error)) {
+    platform::DebugOutput(path.string() + " を読めないため " + kept->string() +
+                          " として残しました。\n");
+  } else {
+    platform::DebugOutput(path.string() + " を読めず、残すこともできません: " + error.message() +
+                          "\n");
+    writable = false;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
-const SystemConfig& SystemConfig::Instance() {
-  static const SystemConfig config = Load("SystemConfig.ini");
+const SystemConfig& SystemConfig::Instance(std::optional<platform::Size> screen) {
+  static const SystemConfig config = Load("SystemConfig.ini", screen);
   return config;
 }
 
-SystemConfig SystemConfig::Load(const std::filesystem::path& path) {
-  const IniTree stored = ReadIniFile(path).value_or(IniTree());
-  IniTree tree = stored;
+SystemConfig SystemConfig::Load(const fs::path& path, std::optional<platform::Size> screen) {
+  platform::RemoveLeftoverTemporaries(path);
+  bool writable = true;
+  const std::optional<IniTree> stored = ReadSettings(path, writable);
+  IniTree tree = stored.value_or(IniTree());
+  const SystemConfig config = TakeFrom(tree, screen);
+  if (writable && tree != stored) WriteIniFile(path, tree);
+  return config;
+}
+
+SystemConfig SystemConfig::TakeFrom(IniTree& tree, std::optional<platform::Size> screen) {
   SystemConfig config;
   ReadOrRepair(tree, "System.IsWindowed", config.IsWindowed);
-  ReadOrRepair(tree, "System.WindowSizeWidth", config.WindowSizeWidth, IsWindowSide);
-  ReadOrRepair(tree, "System.WindowSizeHeight", config.WindowSizeHeight, IsWindowSide);
+  ReadOrRepair(
+      tree, "System.WindowSizeWidth", config.WindowSizeWidth,
+      IsWindowSide(kSmallestWindow.width, screen ? std::optional(screen->width) : std::nullopt));
+  ReadOrRepair(
+      tree, "System.WindowSizeHeight", config.WindowSizeHeight,
+      IsWindowSide(kSmallestWindow.height, screen ? std::optional(screen->height) : std::nullopt));
   ReadOrRepair(tree, "System.TurnSensitivity", config.TurnSensitivity);
-  if (tree != stored) WriteIniFile(path, tree);
   return config;
 }
 

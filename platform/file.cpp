@@ -1,6 +1,7 @@
 #include "platform/file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,6 +48,30 @@ void SyncDirectory(const fs::path& path) {
   if (directory.IsOpen()) fsync(directory.Get());
 }
 
+/// Renaming onto a symbolic link would replace the link instead of the file behind it.
+fs::path ReplacedTarget(const fs::path& path, std::error_code& error) {
+  return fs::weakly_canonical(fs::path(".") / path, error);
+}
+
+constexpr std::string_view kTemporaryInfix = ".tmp";
+
+fs::path TemporaryOf(const fs::path& target, pid_t process) {
+  return target.string() + std::string(kTemporaryInfix) + std::to_string(process);
+}
+
+/// The process whose temporary file `name` is, when it is one of `target`'s.
+std::optional<pid_t> WriterOf(std::string_view name, const std::string& target) {
+  if (!name.starts_with(target) || !name.substr(target.size()).starts_with(kTemporaryInfix)) {
+    return std::nullopt;
+  }
+  const std::string_view digits = name.substr(target.size() + kTemporaryInfix.size());
+  if (digits.empty() || digits.size() > 9 ||
+      digits.find_first_not_of("0123456789") != digits.npos) {
+    return std::nullopt;
+  }
+  return static_cast<pid_t>(std::stol(std::string(digits)));
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) {
@@ -61,13 +86,12 @@ std::optional<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) 
 
 std::error_code ReplaceFile(const fs::path& path, std::string_view bytes) {
   std::error_code error;
-  // Renaming onto a symbolic link would replace the link instead of the file behind it.
-  const fs::path target = fs::weakly_canonical(fs::path(".") / path, error);
+  const fs::path target = ReplacedTarget(path, error);
   if (error) return error;
   // A rename would not mind that the file is read-only.
   if (access(target.c_str(), W_OK) != 0 && errno != ENOENT) return LastError();
 
-  const fs::path temporary = target.string() + ".tmp" + std::to_string(getpid());
+  const fs::path temporary = TemporaryOf(target, getpid());
   unlink(temporary.c_str());
   error = WriteNewFile(temporary, bytes);
   if (!error) fs::rename(temporary, target, error);
@@ -77,6 +101,22 @@ std::error_code ReplaceFile(const fs::path& path, std::string_view bytes) {
     SyncDirectory(target.parent_path());
   }
   return error;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& path) {
+  std::error_code error;
+  const fs::path target = ReplacedTarget(path, error);
+  if (error) return;
+  const std::string name = target.filename().string();
+  for (fs::directory_iterator entry(target.parent_path(), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const auto writer = WriterOf(entry->path().filename().string(), name);
+    std::error_code unknown;
+    if (!writer || !entry->is_regular_file(unknown)) continue;
+    if (*writer != getpid() && kill(*writer, 0) != 0 && errno == ESRCH) {
+      unlink(entry->path().c_str());
+    }
+  }
 }
 
 }  // namespace platform

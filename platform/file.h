@@ -19,4 +19,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path,
 [[nodiscard]] std::error_code ReplaceFile(const std::filesystem::path& path,
                                           std::string_view bytes);
 
+/// Removes the temporary files that a `ReplaceFile` of `path` left behind when its process was
+/// killed. Those of a process that still runs are left alone.
+void RemoveLeftoverTemporaries(const std::filesystem::path& path);
+
 }  // namespace platform

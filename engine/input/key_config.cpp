@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ini_file.h"
+#include "platform/file.h"
 #include "platform/message_box.h"
 
 namespace ostrel_game {
@@ -10,7 +11,6 @@ namespace {
 
 constexpr const char* kPath = "./keyConfig.ini";
 constexpr KeySet kDefaultKeySet = {3, 2, 5, 1, 2, 3, 7, 41, 40, 9, 39, 38, 37, 36};
-constexpr PadCode kUnbound = -1;
 
 /// Configures and applies both players, asking `codeOf(dotted key, key)` in the file's order.
 template <class CodeOf>
@@ -24,31 +24,39 @@ void Configure(CodeOf codeOf) {
   }
 }
 
-PadCode ReadKeyConfigValue(const IniTree& tree, const std::string& name, platform::Window* window) {
-  if (const auto code = tree.get_optional<PadCode>(name)) return *code;
-  platform::ShowMessageBox({window, "ﾊﾟﾗﾒｰﾀ \"" + name + "\" が見つかりませんでした。"});
-  return kUnbound;
-}
-
 }  // namespace
 
+std::vector<std::string> TakeKeyConfig(IniTree& tree) {
+  std::vector<std::string> bad;
+  Configure([&](const std::string& name, int key) {
+    if (const auto code = tree.get_optional<PadCode>(name)) return *code;
+    bad.push_back(name);
+    tree.put(name, kDefaultKeySet[key]);
+    return kDefaultKeySet[key];
+  });
+  return bad;
+}
+
 void LoadKeyConfig(platform::Window* window) {
-  const auto tree = ReadIniFile(kPath);
+  platform::RemoveLeftoverTemporaries(kPath);
+  auto tree = ReadIniFile(kPath);
   if (!tree) {
     platform::ShowMessageBox(
         {window, "KeyConfig.ini を読み込めませんでした。\n新しくKeyConfig.iniを作成します"});
     CreateDefaultKeyConfig();
     return;
   }
-  Configure([&](const std::string& name, int) { return ReadKeyConfigValue(*tree, name, window); });
+  const std::vector<std::string> bad = TakeKeyConfig(*tree);
+  for (const std::string& name : bad) {
+    platform::ShowMessageBox({window, "ﾊﾟﾗﾒｰﾀ \"" + name + "\" が見つかりませんでした。"});
+  }
+  // Once told, the player is not asked again at every start.
+  if (!bad.empty()) WriteIniFile(kPath, *tree);
 }
 
 void CreateDefaultKeyConfig() {
   IniTree tree;
-  Configure([&tree](const std::string& name, int key) {
-    tree.put(name, kDefaultKeySet[key]);
-    return kDefaultKeySet[key];
-  });
+  TakeKeyConfig(tree);
   WriteIniFile(kPath, tree);
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
+#include "engine/ini_file.h"
 #include "engine/input/logical_key.h"
 #include "engine/input/pad.h"
 #include "platform/window.h"
@@ -16,9 +19,14 @@ inline std::array<KeySet, kPlayerCount> ConfiguredKeySets{};
 /// Per player, as `GetPlayerKeyState` uses them.
 inline std::array<KeySet, kPlayerCount> ActiveKeySets{};
 
-/// Reads and applies the file. One that cannot be read is replaced by the defaults, and a key that
-/// is missing from it is left unbound; the player is told of both in boxes owned by `window`.
+/// Reads and applies the file. One that cannot be read is replaced by the defaults. A key that is
+/// missing from it or not a number is told in a box of its own, takes its default, and is written
+/// back with it, as the good keys are. The boxes are owned by `window`.
 void LoadKeyConfig(platform::Window* window);
+
+/// Configures and applies both players from `tree`. Each key that is missing or not a number takes
+/// its default, also in `tree`; gives their dotted names.
+std::vector<std::string> TakeKeyConfig(IniTree& tree);
 
 /// Writes the default file and applies it.
 void CreateDefaultKeyConfig();

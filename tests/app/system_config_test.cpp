@@ -15,19 +15,32 @@ constexpr const char* kPath = "SystemConfig.ini";
 const std::string kDefaultFile =
     "[System]\nIsWindowed=false\nWindowSizeWidth=1280\nWindowSizeHeight=720\nTurnSensitivity=3\n";
 
-TEST(SystemConfig, RepairsOnlyWhatIsWrong) {
+TEST(SystemConfig, RepairsOnlyWhatIsWrongAndKeepsAnUnreadableFile) {
   const std::string complete =
       "; mine\r\n[System]\r\nIsWindowed = 1\r\nWindowSizeWidth=640\r\nWindowSizeHeight=360\r\n"
       "TurnSensitivity=0.1\r\n";
+  const platform::Size screen{1920, 1080};
   struct Case {
     const char* name;
     std::optional<std::string> before;
     SystemConfig config;
     std::string after;
+    std::optional<std::string> keptAside = std::nullopt;
   };
+  const std::string stray = "[System]\nIsWindowed=true\nnonsense\n";
+  const std::string twice = "[System]\nIsWindowed=true\nIsWindowed=false\n";
+  const std::string garbage = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR";
   const Case cases[] = {
       {"missing", std::nullopt, {}, kDefaultFile},
-      {"does not parse", "[System]\nIsWindowed=true\nnonsense\n", {}, kDefaultFile},
+      {"a stray line", stray, {}, kDefaultFile, stray},
+      {"a key twice", twice, {}, kDefaultFile, twice},
+      {"garbage", garbage, {}, kDefaultFile, garbage},
+      {"cut in a key", complete.substr(0, 40), {}, kDefaultFile, complete.substr(0, 40)},
+      {"cut in a value",
+       "[System]\nIsWindowed=true\nWindowSizeWidth=6",
+       {true},
+       "[System]\nIsWindowed=true\nWindowSizeWidth=1280\nWindowSizeHeight=720\nTurnSensitivity="
+       "3\n"},
       {"complete", complete, {true, 640, 360, 0.1f}, complete},
       {"byte-order mark",
        "\xEF\xBB\xBF" + complete,
@@ -37,6 +50,20 @@ TEST(SystemConfig, RepairsOnlyWhatIsWrong) {
        "[System]\nIsWindowed=TRUE\nWindowSizeWidth=0\nWindowSizeHeight=720x\nTurnSensitivity=\n",
        {},
        kDefaultFile},
+      {"too small to show the game",
+       "[System]\nIsWindowed=true\nWindowSizeWidth=319\nWindowSizeHeight=179\n",
+       {true},
+       "[System]\nIsWindowed=true\nWindowSizeWidth=1280\nWindowSizeHeight=720\nTurnSensitivity="
+       "3\n"},
+      {"the smallest and the largest",
+       "[System]\nWindowSizeWidth=320\nWindowSizeHeight=1080\nTurnSensitivity=3\nIsWindowed=0\n",
+       {false, 320, 1080},
+       "[System]\nWindowSizeWidth=320\nWindowSizeHeight=1080\nTurnSensitivity=3\nIsWindowed=0\n"},
+      {"larger than the screen",
+       "[System]\nIsWindowed=true\nWindowSizeWidth=1921\nWindowSizeHeight=1081\n",
+       {true},
+       "[System]\nIsWindowed=true\nWindowSizeWidth=1280\nWindowSizeHeight=720\nTurnSensitivity="
+       "3\n"},
       {"keys missing",
        "[Other]\nA=b\n[System]\nMine=1\nIsWindowed=true\n",
        {true},
@@ -49,17 +76,25 @@ TEST(SystemConfig, RepairsOnlyWhatIsWrong) {
     SCOPED_TRACE(c.name);
     const ScratchDirectory directory;
     if (c.before) WriteFile(kPath, *c.before);
-    EXPECT_EQ(SystemConfig::Load(kPath), c.config);
+    WriteFile("SystemConfig.ini.bad", "an older one");
+    EXPECT_EQ(SystemConfig::Load(kPath, screen), c.config);
     EXPECT_EQ(FileContents(kPath), c.after);
+    EXPECT_EQ(FileContents("SystemConfig.ini.bad2"), c.keptAside.value_or("<missing>"));
+    EXPECT_EQ(FileContents("SystemConfig.ini.bad"), "an older one");
   }
 }
 
-TEST(SystemConfig, AReadOnlyDirectoryStillGivesTheSettings) {
-  const ScratchDirectory directory;
-  WriteFile(kPath, "[System]\nIsWindowed=true\n");
-  std::filesystem::permissions(".", std::filesystem::perms{0555});
-  EXPECT_TRUE(HoldsWithoutRoot([] { return SystemConfig::Load(kPath) == SystemConfig{true}; }));
-  EXPECT_EQ(FileContents(kPath), "[System]\nIsWindowed=true\n");
+TEST(SystemConfig, AReadOnlyDirectoryStillGivesTheSettingsAndLosesNothing) {
+  const platform::testing::DebugCapture quiet;
+  for (const std::string file : {"[System]\nIsWindowed=true\n", "[System]\nIsWindowed=true\n?\n"}) {
+    SCOPED_TRACE(file);
+    const ScratchDirectory directory;
+    WriteFile(kPath, file);
+    std::filesystem::permissions(".", std::filesystem::perms{0555});
+    const SystemConfig expected{file.ends_with("?\n") ? false : true};
+    EXPECT_TRUE(HoldsWithoutRoot([&] { return SystemConfig::Load(kPath) == expected; }));
+    EXPECT_EQ(FileContents(kPath), file);
+  }
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ TEST_F(KeyConfigTest, AMissingOrUnreadableFileIsRecreated) {
   }
 }
 
-TEST_F(KeyConfigTest, EachBadKeyIsReportedAndUnboundAndTheFileKept) {
+TEST_F(KeyConfigTest, EachBadKeyIsToldOnceAndRepairedWithItsDefault) {
   const std::string file = "[1PKeySet]\n" +
                            Replaced(Replaced(kKeys, "Shot=5", "Shot = 44"), "Bom=1", "Bom=1x") +
                            "[2PKeySet]\n" + Replaced(kKeys, "Pose=9\n", "");
@@ -47,9 +47,32 @@ TEST_F(KeyConfigTest, EachBadKeyIsReportedAndUnboundAndTheFileKept) {
   LoadKeyConfig(&window);
   EXPECT_THAT(boxes.Texts(), ElementsAre("ﾊﾟﾗﾒｰﾀ \"1PKeySet.Bom\" が見つかりませんでした。",
                                          "ﾊﾟﾗﾒｰﾀ \"2PKeySet.Pose\" が見つかりませんでした。"));
-  EXPECT_THAT(ActiveKeySets, ElementsAre(KeySet{3, 2, 44, -1, 2, 3, 7, 41, 40, 9, 39, 38, 37, 36},
-                                         KeySet{3, 2, 5, 1, 2, 3, 7, 41, 40, -1, 39, 38, 37, 36}));
-  EXPECT_EQ(FileContents("keyConfig.ini"), file);
+  const KeySet first{3, 2, 44, 1, 2, 3, 7, 41, 40, 9, 39, 38, 37, 36};
+  EXPECT_THAT(ActiveKeySets, ElementsAre(first, kDefaults));
+  const std::string repaired = "[1PKeySet]\n" + Replaced(kKeys, "Shot=5", "Shot=44") +
+                               "[2PKeySet]\n" + Replaced(kKeys, "Pose=9\n", "") + "Pose=9\n";
+  EXPECT_EQ(FileContents("keyConfig.ini"), repaired);
+
+  boxes.shown.clear();
+  ActiveKeySets = {};
+  LoadKeyConfig(&window);
+  EXPECT_THAT(boxes.Texts(), ElementsAre()) << "the second start asks nothing";
+  EXPECT_THAT(ActiveKeySets, ElementsAre(first, kDefaults));
+}
+
+TEST_F(KeyConfigTest, AnEmptyOrCutFileIsToldKeyByKeyAndThenComplete) {
+  const std::string whole = "[1PKeySet]\n" + kKeys + "[2PKeySet]\n" + kKeys;
+  const std::pair<std::string, std::size_t> cases[] = {
+      {"", 28}, {whole.substr(0, whole.find("[2PKeySet]")), 14}, {whole.substr(0, 21), 27}};
+  for (const auto& [file, told] : cases) {
+    SCOPED_TRACE(file);
+    WriteFile("keyConfig.ini", file);
+    boxes.shown.clear();
+    LoadKeyConfig(&window);
+    EXPECT_EQ(boxes.shown.size(), told);
+    EXPECT_THAT(ActiveKeySets, ElementsAre(kDefaults, kDefaults));
+    EXPECT_EQ(FileContents("keyConfig.ini"), whole);
+  }
 }
 
 }  // namespace
