@@ -7,6 +7,7 @@
 #include "app/loading_screen.h"
 #include "app/main_loop.h"
 #include "engine/input/devices.h"
+#include "engine/pack_files.h"
 #include "engine/parameter_file.h"
 #include "engine/random.h"
 #include "engine/resource_managers.h"
@@ -66,9 +67,11 @@ HResult RunGame(System& system, Window& window, GraphicsDevice& device, GameCont
   const EngineServices services(system, device);
   ShowWindow(window);
   GameManager manager(device, window, content);
-  if (Failed(manager.Init())) return Fail(&window, kGameInitFailed);
+  if (Failed(manager.Init())) {
+    return Fail(&window, kGameInitFailed + varnellibrary::DescribePackProblems());
+  }
   RunMainLoop(system, manager);
-  return S_OK;
+  return EndsInFailure ? E_FAIL : S_OK;
 }
 
 }  // namespace
@@ -77,7 +80,8 @@ HResult InitProgram() {
   RandomUnit::SeedFromTime();
   const ParameterFile& parameters = ParameterFile::Instance();
   if (!parameters.Error().empty()) {
-    return Fail(nullptr, std::string(kGameInitFailed) + "\n" + parameters.Error());
+    return Fail(nullptr, std::string(kGameInitFailed) + "\n" + parameters.Error() +
+                             varnellibrary::DescribePackProblems());
   }
   BindTunables(parameters);
   return S_OK;

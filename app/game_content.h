@@ -17,8 +17,9 @@ class GameContent : public StageExits {
   virtual void ReleaseWeaponTextures() = 0;
   /// Loads, behind the loading screen, what the first mode needs.
   virtual HResult LoadResources(GameModeBase& firstMode) = 0;
-  /// Called once, when the player closes the window.
-  virtual void SaveProgress() = 0;
+  /// Called once, when the player closes the window. A failure, which the content tells the
+  /// player, makes the game exit with 1.
+  virtual HResult SaveProgress() = 0;
 };
 
 }  // namespace ostrel_game

@@ -37,7 +37,7 @@ HResult GameManager::Init() {
 
 bool GameManager::Update() {
   if (QuitRequested) {
-    content_.SaveProgress();
+    if (Failed(content_.SaveProgress())) EndsInFailure = true;
     return false;
   }
   std::shared_ptr<GameModeBase> next = current_->Update();

@@ -19,5 +19,7 @@ inline platform::Rect PresentRect;
 inline bool WindowActive = false;
 /// The player confirmed closing the window; the next update saves and ends the game.
 inline bool QuitRequested = false;
+/// A hand-over or the last save failed: when the game ends, it exits with 1.
+inline bool EndsInFailure = false;
 
 }  // namespace ostrel_game

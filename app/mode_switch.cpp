@@ -3,6 +3,8 @@
 #include "app/door_transition.h"
 #include "app/globals.h"
 #include "app/loading_screen.h"
+#include "engine/pack_files.h"
+#include "platform/debug_output.h"
 #include "platform/message_box.h"
 
 namespace ostrel_game {
@@ -13,11 +15,18 @@ std::shared_ptr<GameModeBase> HandOver(const std::function<std::shared_ptr<GameM
   std::shared_ptr<GameModeBase> next = build();
   // Before any message box, so that two threads never talk to the window system at once.
   StopLoadingScreen();
-  if (next && options.openDoors) OpenDoors();
-  if (!next && options.reportFailure) {
-    platform::ShowMessageBox({MainWindow, "初期化に失敗しました。"});
+  if (next) {
+    if (options.openDoors) OpenDoors();
+    return next;
   }
-  return next;
+  EndsInFailure = true;
+  const std::string text = "初期化に失敗しました。" + varnellibrary::DescribePackProblems();
+  if (options.reportFailure) {
+    platform::ShowMessageBox({MainWindow, text});
+  } else {
+    platform::DebugOutput(text + "\n");
+  }
+  return nullptr;
 }
 
 }  // namespace ostrel_game

@@ -16,12 +16,21 @@ std::u16string ReadName(ByteReader& record) {
 
 }  // namespace
 
-FilePackLoader::FilePackLoader(const std::filesystem::path& path) {
+FilePackLoader::FilePackLoader(const std::filesystem::path& path) : path_(path) {
   std::error_code error;
   packSize_ = std::filesystem::file_size(path, error);
-  if (error) return;
+  if (error) {
+    condition_ = error == std::errc::no_such_file_or_directory ? PackCondition::Missing
+                                                               : PackCondition::Unreadable;
+    return;
+  }
   stream_.open(path, std::ios::binary);
-  if (!ReadIndex()) index_.clear();
+  if (!stream_) {
+    condition_ = PackCondition::Unreadable;
+  } else if (!ReadIndex()) {
+    condition_ = PackCondition::Damaged;
+    index_.clear();
+  }
 }
 
 bool FilePackLoader::ReadIndex() {
@@ -34,6 +43,7 @@ bool FilePackLoader::ReadIndex() {
     std::u16string name = ReadName(record);
     const std::uint32_t size = *record.Read<std::uint32_t>();
     const std::uint32_t offset = *record.Read<std::uint32_t>();
+    if (std::uintmax_t{offset} + size > packSize_) condition_ = PackCondition::Damaged;
     index_.try_emplace(std::move(name), Entry{offset, size});
   }
   return true;

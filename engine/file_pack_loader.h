@@ -27,10 +27,16 @@ struct LoadedFile {
   std::string_view Bytes() const { return {data.get(), size}; }
 };
 
-/// Reads files out of one pack. A pack that is missing or whose index is cut short serves nothing.
+enum class PackCondition { Usable, Missing, Unreadable, Damaged };
+
+/// Reads files out of one pack. A pack that is missing or whose index is cut short serves nothing;
+/// one whose files run past its end serves the others.
 class FilePackLoader {
  public:
   explicit FilePackLoader(const std::filesystem::path& path);
+
+  PackCondition Condition() const { return condition_; }
+  const std::filesystem::path& Path() const { return path_; }
 
   /// Names match exactly, apart from one leading "./". A failure leaves `out` unchanged.
   HResult Load(std::string_view name, LoadedFile& out);
@@ -44,6 +50,8 @@ class FilePackLoader {
 
   bool ReadIndex();
 
+  std::filesystem::path path_;
+  PackCondition condition_ = PackCondition::Usable;
   std::ifstream stream_;
   std::uintmax_t packSize_ = 0;
   std::map<std::u16string, Entry> index_;

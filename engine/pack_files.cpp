@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/player_files.h"
 #include "platform/debug_output.h"
 
 namespace varnellibrary {
@@ -32,6 +33,30 @@ HResult LoadFileFromPacks(std::string_view name, LoadedFile& out) {
     if (Succeeded(pack->Load(name, out))) return S_OK;
   }
   return E_FAIL;
+}
+
+std::string DescribePackProblems() {
+  std::string text;
+  for (const auto& pack : PackFileList()) {
+    const char* problem = nullptr;
+    switch (pack->Condition()) {
+      case PackCondition::Usable:
+        continue;
+      case PackCondition::Missing:
+        problem = " が見つかりません。";
+        break;
+      case PackCondition::Unreadable:
+        problem = " を読み込めません。";
+        break;
+      case PackCondition::Damaged:
+        problem = " が壊れています。";
+        break;
+    }
+    const std::filesystem::path path = ostrel_game::PlayerPath(pack->Path());
+    text += "\n" + path.filename().string() + problem +
+            "（探した場所: " + path.parent_path().string() + "）";
+  }
+  return text;
 }
 
 }  // namespace varnellibrary

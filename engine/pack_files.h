@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,5 +20,9 @@ void OpenPackFiles();
 
 /// Reads a data file from the first pack that has it. A failure leaves `out` unchanged.
 HResult LoadFileFromPacks(std::string_view name, LoadedFile& out);
+
+/// A line for each pack that is missing, unreadable or damaged, naming it and the folder where it
+/// was looked for, each line after a line feed; empty when all are well.
+std::string DescribePackProblems();
 
 }  // namespace varnellibrary

@@ -121,6 +121,11 @@ HResult GameModeTitle::Init() {
 }
 
 std::shared_ptr<GameModeBase> GameModeTitle::Update() {
+  // Once the doors have opened on it, so that the player sees what the box is about.
+  if (!appeared_ && !DoorTransition.moving) {
+    appeared_ = true;
+    TellOfUnreadableSave();
+  }
   if (leaving_) {
     if (DoorTransition.moving) return shared_from_this();
     return HandOver(

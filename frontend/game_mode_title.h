@@ -104,6 +104,8 @@ class GameModeTitle final : public GameModeBase {
   /// Also how far the menu still has to slide in.
   platform::Vec3 logo_{450, 0, 0.8f};
   bool hasSave_ = false;
+  /// Whether the doors have opened on it; see `TellOfUnreadableSave`.
+  bool appeared_ = false;
   /// The first row of the paper that an open scroll shows.
   std::int32_t unroll_ = 768;
   std::int32_t rollPhase_ = 0;

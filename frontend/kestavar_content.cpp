@@ -24,10 +24,13 @@ void KestavarContent::ReleaseWeaponTextures() {
 }
 
 HResult KestavarContent::LoadResources(GameModeBase& firstMode) {
+  RemoveLeftoversOfSaving();
   return static_cast<GameModeBeforeTitle&>(firstMode).LoadPicture();
 }
 
-void KestavarContent::SaveProgress() { SaveUserData(GetUserData()); }
+HResult KestavarContent::SaveProgress() {
+  return SaveUserDataOrTell(GetUserData()) ? S_OK : E_FAIL;
+}
 
 std::shared_ptr<GameModeBase> KestavarContent::BuildTitle(platform::GraphicsDevice& device) {
   return BuildMode<GameModeTitle>(device);

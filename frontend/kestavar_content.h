@@ -11,7 +11,7 @@ class KestavarContent final : public GameContent {
   HResult LoadWeaponTextures() override;
   void ReleaseWeaponTextures() override;
   HResult LoadResources(GameModeBase& firstMode) override;
-  void SaveProgress() override;
+  HResult SaveProgress() override;
 
   std::shared_ptr<GameModeBase> BuildTitle(platform::GraphicsDevice& device) override;
   std::shared_ptr<GameModeBase> BuildMainMenu(platform::GraphicsDevice& device,

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/player_files.h"
 #include "frontend/save/save_codec.h"
 #include "platform/debug_output.h"
 #include "platform/file.h"
@@ -17,20 +18,13 @@ constexpr std::size_t kBytesWorthReading = 4096;
 
 bool IsTaken(const fs::path& path) {
   std::error_code unknown;
-  return fs::exists(path, unknown);
-}
-
-fs::path UnusedBadName(const fs::path& path) {
-  const std::string first = path.string() + ".bad";
-  std::string name = first;
-  for (int number = 2; IsTaken(name); ++number) name = first + std::to_string(number);
-  return name;
+  return fs::exists(fs::symlink_status(path, unknown));
 }
 
 }  // namespace
 
 bool SaveFile::Load(OstrelParameters& record) {
-  if (lastSaveFailed_) return true;
+  if (lastSaveError_) return true;
   const bool loaded = Read(record);
   lastLoadMissedProgress_ = !loaded && IsTaken(path_);
   return loaded;
@@ -39,11 +33,19 @@ bool SaveFile::Load(OstrelParameters& record) {
 bool SaveFile::Save(const OstrelParameters& record) {
   std::error_code error = KeepAsideIfUnread();
   if (!error) error = platform::ReplaceFile(path_, EncodeSave(record));
-  lastSaveFailed_ = static_cast<bool>(error);
+  lastSaveError_ = error;
   if (error) {
     platform::DebugOutput(path_.string() + " に保存できませんでした: " + error.message() + "\n");
   }
   return !error;
+}
+
+std::optional<fs::path> SaveFile::KeepAsideUnreadProgress() {
+  if (!lastLoadMissedProgress_ || !IsTaken(path_)) return std::nullopt;
+  std::error_code error;
+  const auto kept = KeepAside(path_, error);
+  if (kept) lastLoadMissedProgress_ = false;
+  return kept;
 }
 
 bool SaveFile::Read(OstrelParameters& record) const {
@@ -54,9 +56,7 @@ bool SaveFile::Read(OstrelParameters& record) const {
 std::error_code SaveFile::KeepAsideIfUnread() {
   std::error_code error;
   OstrelParameters probe;
-  if (IsTaken(path_) && (lastLoadMissedProgress_ || !Read(probe))) {
-    fs::rename(path_, UnusedBadName(path_), error);
-  }
+  if (IsTaken(path_) && (lastLoadMissedProgress_ || !Read(probe))) KeepAside(path_, error);
   if (!error) lastLoadMissedProgress_ = false;
   return error;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -17,16 +18,24 @@ class SaveFile {
   /// is fresher than the file, so it is left alone and counts as loaded.
   bool Load(UserData::OstrelParameters& record);
 
-  /// Replaces the file atomically. One that cannot be read is first renamed to "<name>.bad", or
-  /// "<name>.bad2" and so on when that is taken. A failure writes one debug line.
+  /// Replaces the file atomically. One that cannot be read, or whose progress never reached the
+  /// record, is first kept aside (see `KeepAside`). A failure writes one debug line.
   bool Save(const UserData::OstrelParameters& record);
+  /// Why the last `Save` failed; nothing after one that worked.
+  std::error_code LastSaveError() const { return lastSaveError_; }
+
+  /// Keeps the file aside now when a `Load` found it but could not read it, and gives its new
+  /// name. Gives none when there is nothing to keep, or keeping it failed.
+  std::optional<std::filesystem::path> KeepAsideUnreadProgress();
+
+  const std::filesystem::path& Path() const { return path_; }
 
  private:
   bool Read(UserData::OstrelParameters& record) const;
   std::error_code KeepAsideIfUnread();
 
   std::filesystem::path path_;
-  bool lastSaveFailed_ = false;
+  std::error_code lastSaveError_;
   /// The file was there and its progress did not reach the record, though it may be readable now.
   bool lastLoadMissedProgress_ = false;
 };

@@ -1,6 +1,10 @@
 #include "frontend/save/user_data.h"
 
+#include "app/globals.h"
+#include "engine/player_files.h"
 #include "frontend/save/save_file.h"
+#include "platform/file.h"
+#include "platform/message_box.h"
 
 namespace ostrel_game {
 namespace {
@@ -40,6 +44,25 @@ void LoadUserDataOrDefaults() {
 }
 
 bool SaveUserData(const OstrelParameters& record) { return TheFile().Save(record); }
+
+bool SaveUserDataOrTell(const OstrelParameters& record) {
+  if (SaveUserData(record)) return true;
+  platform::ShowMessageBox({MainWindow, "進行状況を " + PlayerPath(TheFile().Path()) +
+                                            " に保存できませんでした。\n" +
+                                            DescribeFileError(TheFile().LastSaveError())});
+  return false;
+}
+
+void TellOfUnreadableSave() {
+  GetUserData();
+  const auto kept = TheFile().KeepAsideUnreadProgress();
+  if (!kept) return;
+  platform::ShowMessageBox({MainWindow, "セーブデータ " + PlayerPath(TheFile().Path()) +
+                                            " を読み込めませんでした。\n" + PlayerPath(*kept) +
+                                            " として残し、新しい進行状況で始めます。"});
+}
+
+void RemoveLeftoversOfSaving() { platform::RemoveLeftoverTemporaries(TheFile().Path()); }
 
 void RecordStageResult(OstrelParameters& record, std::int32_t maxHitPoint,
                        const PlayerSetup& player1, const PlayerSetup& player2) {

@@ -19,6 +19,7 @@ HeadlessMachine::HeadlessMachine() {
   DoorTransition = {};
   WindowActive = false;
   QuitRequested = false;
+  EndsInFailure = false;
 }
 
 HeadlessGame::HeadlessGame()

@@ -51,7 +51,10 @@ struct TestContent : ostrel_game::GameContent {
     steps.push_back("load first mode");
     return onLoad ? onLoad() : S_OK;
   }
-  void SaveProgress() override { ++saves; }
+  HResult SaveProgress() override {
+    ++saves;
+    return saveResult;
+  }
 
   // Each exit gives `exit`, and remembers what it was asked.
   ModePtr BuildTitle(platform::GraphicsDevice&) override { return Exit("title"); }
@@ -75,6 +78,7 @@ struct TestContent : ostrel_game::GameContent {
   ModePtr exit = std::make_shared<TestMode>();
   std::vector<std::string> steps;
   int saves = 0;
+  HResult saveResult = S_OK;
 };
 
 /// A fake machine with the game's real packs, in a scratch directory that holds a key
