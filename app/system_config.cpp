@@ -1,5 +1,6 @@
 #include "app/system_config.h"
 
+#include <cmath>
 #include <functional>
 
 #include "engine/player_files.h"
@@ -81,7 +82,9 @@ SystemConfig SystemConfig::TakeFrom(IniTree& tree, std::optional<platform::Size>
   ReadOrRepair(
       tree, "System.WindowSizeHeight", config.WindowSizeHeight,
       IsWindowSide(kSmallestWindow.height, screen ? std::optional(screen->height) : std::nullopt));
-  ReadOrRepair(tree, "System.TurnSensitivity", config.TurnSensitivity);
+  // Not a number would turn the characters to no angle at all.
+  ReadOrRepair(tree, "System.TurnSensitivity", config.TurnSensitivity,
+               std::function<bool(float)>([](float factor) { return std::isfinite(factor); }));
   return config;
 }
 

@@ -39,15 +39,23 @@ std::optional<IniTree> ReadIniFile(const std::filesystem::path& path) {
   return tree;
 }
 
-void WriteIniFile(const std::filesystem::path& path, const IniTree& tree) {
+std::optional<std::string> FormatIni(const IniTree& tree, std::string* reason) {
   std::ostringstream text;
   try {
     pt::write_ini(text, tree);
   } catch (const pt::ini_parser_error& error) {
-    ReportNotWritten(path, error.message());
-    return;
+    if (reason) *reason = error.message();
+    return std::nullopt;
   }
-  if (const auto error = platform::ReplaceFile(path, text.str())) {
+  return text.str();
+}
+
+void WriteIniFile(const std::filesystem::path& path, const IniTree& tree) {
+  std::string reason;
+  const auto text = FormatIni(tree, &reason);
+  if (!text) {
+    ReportNotWritten(path, reason);
+  } else if (const auto error = platform::ReplaceFile(path, *text)) {
     ReportNotWritten(path, error.message());
   }
 }

@@ -22,6 +22,9 @@ std::optional<IniError> ParseIni(std::string_view text, IniTree& out);
 /// Nothing when the file is missing or does not parse.
 std::optional<IniTree> ReadIniFile(const std::filesystem::path& path);
 
+/// The text of `tree`, or none with the reason when INI cannot hold it (keys nested too deep).
+std::optional<std::string> FormatIni(const IniTree& tree, std::string* reason = nullptr);
+
 /// A file that cannot be written stays as it was, with a line in the debug output.
 void WriteIniFile(const std::filesystem::path& path, const IniTree& tree);
 

@@ -1,8 +1,13 @@
 #include "platform/sdl/sdl_audio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <string>
 #include <utility>
 
-#include "platform/sdl/sdl_error.h"
+#include "platform/debug_output.h"
 
 namespace platform {
 namespace {
@@ -15,6 +20,28 @@ void Fill(void* mixer, Uint8* stream, int bytes) {
                                    static_cast<std::size_t>(bytes) / sizeof(std::int16_t)});
 }
 
+/// Without a sound device the audio libraries write screens of errors of their own to stderr.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)) {
+    std::fflush(stderr);
+    const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+  ~QuietStderr() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+
+ private:
+  int saved_;
+};
+
 }  // namespace
 
 SdlAudio::SdlAudio(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {
@@ -25,11 +52,15 @@ SdlAudio::SdlAudio(std::shared_ptr<Mixer> mixer) : mixer_(std::move(mixer)) {
   format.samples = kBufferFrames;
   format.callback = Fill;
   format.userdata = mixer_.get();
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+  {
+    const QuietStderr quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      device_ = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    }
   }
   if (device_ == 0) {
-    ReportSdlError("サウンド");
+    DebugOutput(std::string("サウンドデバイスを使えないため、音なしで動きます（") + SDL_GetError() +
+                "）。\n");
     return;
   }
   SDL_PauseAudioDevice(device_, 0);

@@ -40,7 +40,9 @@ MessageAnswer ShowSdlMessageBox(const Message& message) {
                                nullptr};
   const DismissDialogOnQuitSignal dismissal;
   int pressed = -1;
-  if (SDL_ShowMessageBox(&box, &pressed) != 0) DebugOutput(message.text + "\n");
+  // Also where no box can be shown, and for whoever started the game from a terminal.
+  DebugOutput(message.text + "\n");
+  SDL_ShowMessageBox(&box, &pressed);
   if (pressed == kYes) return MessageAnswer::Yes;
   // Without a window manager nobody else hands the focus back, and the game would stay frozen.
   if (owner) SDL_SetWindowInputFocus(owner->Get());

@@ -1,11 +1,15 @@
 #include "app/application.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <map>
 
 #include "app/door_transition.h"
 #include "app/globals.h"
+#include "app/mode_switch.h"
+#include "frontend/kestavar_content.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/input_devices.h"
 
@@ -99,6 +103,52 @@ TEST_F(ApplicationTest, StartUpFailuresAreShown) {
               ElementsAre("ゲームの初期化に失敗しました。", "D3Dデバイスの初期化に失敗しました。"));
   EXPECT_EQ(debug.Take(), "D3DERR_NOTAVAILABLE\n");
   EXPECT_EQ(std::pair(mode.updates, content.saves), std::pair(0, 0));
+}
+
+TEST_F(ApplicationTest, EndingAfterAFailureGivesAFailureAndOnlyThen) {
+  struct Case {
+    const char* name;
+    std::function<ModePtr()> update;
+    HResult save;
+    HResult result;
+  };
+  const auto failedHandOver = [] { return HandOver([] { return ModePtr(); }); };
+  const auto silentlyFailedHandOver = [] {
+    return HandOver([] { return ModePtr(); }, {.reportFailure = false});
+  };
+  const Case cases[] = {
+      {"a mode that ends the game", [] { return ModePtr(); }, S_OK, S_OK},
+      {"a hand-over that fails", failedHandOver, S_OK, E_FAIL},
+      {"one that fails without a box", silentlyFailedHandOver, S_OK, E_FAIL},
+      {"a save at the end that fails", nullptr, E_FAIL, E_FAIL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EndsInFailure = false;
+    mode.onUpdate = c.update;
+    content.saveResult = c.save;
+    EXPECT_EQ(Run({{3, [] {}}}), c.result);
+  }
+  EXPECT_THAT(debug.Take(), HasSubstr("初期化に失敗しました。"));
+}
+
+TEST_F(ApplicationTest, AStartRemovesWhatKilledSavesLeftBehindAndNothingElse) {
+  const pid_t gone = fork();
+  if (gone == 0) _exit(0);
+  waitpid(gone, nullptr, 0);
+  const std::string dead = std::to_string(gone);
+  const std::string alive = std::to_string(getppid());
+  const std::vector<std::string> leftovers = {"save.dat.tmp" + dead, "SystemConfig.ini.tmp" + dead,
+                                              "keyConfig.ini.tmp" + dead};
+  const std::vector<std::string> others = {"save.dat.tmp" + alive, "save.dat.tmp" + dead + "x",
+                                           "save.dat.tmp", "notes.ini.tmp" + dead, "save.dat.bad"};
+  for (const auto& name : leftovers) WriteFile(name, "half a file");
+  for (const auto& name : others) WriteFile(name, "not ours to remove");
+  KestavarContent kestavar;
+  system.events = {Event::FocusGained, Event::QuitSignal};
+  EXPECT_EQ(RunApplication(system, kestavar), S_OK);
+  for (const auto& name : leftovers) EXPECT_EQ(FileContents(name), "<missing>") << name;
+  for (const auto& name : others) EXPECT_EQ(FileContents(name), "not ours to remove") << name;
 }
 
 TEST_F(ApplicationTest, ALeakedReferenceToTheDeviceIsReported) {

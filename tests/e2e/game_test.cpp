@@ -1,6 +1,8 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <optional>
 
 #include "engine/input/key_config.h"
 #include "engine/pack_files.h"
@@ -96,23 +98,70 @@ TEST(Game, ASignalDoesNotWaitForMessageBoxesToBeAnswered) {
   EXPECT_EQ(FileContents("save.dat"), ostrel_game::EncodeSave({}));
 }
 
-TEST(Game, DamagedDataStopsTheStartWithAMessage) {
+/// The game, with what it writes to stderr going to `output` too.
+Process StartGame(const std::string& output, std::vector<std::string> before = {}) {
+  before.insert(before.end(), {"sh", "-c", "exec \"$0\" 2>&1", KESTAVAR_GAME});
+  return Process(before, output);
+}
+
+TEST(Game, DamagedDataStopsTheGameWithAMessageThatNamesThePack) {
   const Desktop desktop({1280, 720});
   ostrel_game::CreateDefaultKeyConfig();
-  const std::pair<const char*, std::string> cases[] = {
-      {"data.dat", FileContents("data.dat").substr(0, 100'000)},
-      {"data2.dat", tools::BuildPack({{"data2/parameters.ini", "[Kappa\n"}})},
-      {"data2.dat", ""},
+  const std::string folder = "（探した場所: " + std::filesystem::current_path().string() + "）";
+  const std::string data2 = FileContents("data2.dat");
+  struct Case {
+    const char* pack;
+    std::optional<std::string> bytes;
+    std::string told;
   };
-  for (const auto& [pack, bytes] : cases) {
-    std::filesystem::rename(pack, "intact");
-    WriteFile(pack, bytes);
-    Process game({KESTAVAR_GAME}, "game.out");
-    ASSERT_TRUE(desktop.Answer("", "Return")) << pack;
-    EXPECT_EQ(game.Wait(), 1) << pack;
-    std::filesystem::rename("intact", pack);
+  const Case cases[] = {
+      {"data.dat", FileContents("data.dat").substr(0, 100'000), "data.dat が壊れています。"},
+      {"data.dat", std::nullopt, "data.dat が見つかりません。" + folder},
+      {"data2.dat", tools::BuildPack({{"data2/parameters.ini", "[Kappa\n"}}), "の 1 行目に誤り"},
+      {"data2.dat", "", "data2.dat が壊れています。" + folder},
+      // The tuning file comes first and stays whole; the title's logo is cut off.
+      {"data2.dat", data2.substr(0, data2.size() / 2), "data2.dat が壊れています。" + folder},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.told);
+    std::filesystem::rename(c.pack, "intact");
+    if (c.bytes) WriteFile(c.pack, *c.bytes);
+    Process game = StartGame("game.out");
+    ASSERT_TRUE(desktop.Answer("", "Return"));
+    EXPECT_EQ(game.Wait(), 1);
+    EXPECT_THAT(FileContents("game.out"), ::testing::HasSubstr(c.told)) << "on stderr too";
+    std::filesystem::remove(c.pack);
+    std::filesystem::rename("intact", c.pack);
   }
   EXPECT_EQ(FileContents("save.dat"), "<missing>");
+}
+
+TEST(Game, ASaveThatFailsAtQuittingIsShownAndTheGameExitsWithOne) {
+  const Desktop desktop({1280, 720});
+  ostrel_game::CreateDefaultKeyConfig();
+  WriteFile("SystemConfig.ini",
+            "[System]\nIsWindowed=false\nWindowSizeWidth=1280\nWindowSizeHeight=720\n"
+            "TurnSensitivity=3\n");
+  const std::string progress = ostrel_game::EncodeSave({.maxHitPoint = 1290});
+  WriteFile("save.dat", progress);
+  std::filesystem::permissions("save.dat", std::filesystem::perms{0444});
+  // Root may write anything, so the player is somebody else.
+  std::vector<std::string> player;
+  if (geteuid() == 0) {
+    std::filesystem::permissions(".", std::filesystem::perms::all);
+    player = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
+  }
+  Process game = StartGame("game.out", player);
+  const auto window = desktop.WaitForWindow("Kestavar");
+  ASSERT_TRUE(window);
+  desktop.Close(*window);
+  ASSERT_TRUE(desktop.Answer("？", "Return"));
+  ASSERT_TRUE(desktop.Answer("", "Return")) << "the box that tells of the failure";
+  EXPECT_EQ(game.Wait(), 1);
+  EXPECT_THAT(
+      FileContents("game.out"),
+      ::testing::HasSubstr("/save.dat に保存できませんでした。\n書き込みが許可されていません。"));
+  EXPECT_EQ(FileContents("save.dat"), progress);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/debug_capture.h"
+#include "tests/support/child_process.h"
 #include "tests/support/fixtures.h"
 
 namespace varnellibrary {
@@ -94,6 +95,28 @@ TEST_F(PackFilesTest, LoadingWithoutAnyPackSaysSo) {
   EXPECT_EQ(debug.Take(),
             "パックファイルが１つも追加されていない状態で、パックファイルからファイルをロードしよう"
             "としました。\n");
+}
+
+TEST_F(PackFilesTest, EachPackThatCannotServeIsNamedWithItsFolder) {
+  const std::string good = BuildPack({{"a", "first"}, {"b", "second"}});
+  Add("good.dat", good);
+  AddPackFile("missing.dat");
+  Add("cut.dat", good.substr(0, 600));
+  Add("short.dat", good.substr(0, good.size() - 1));
+  Add("locked.dat", good);
+  std::filesystem::permissions("locked.dat", std::filesystem::perms::none);
+  const std::string folder = std::filesystem::current_path().string();
+  const std::string expected = "\nmissing.dat が見つかりません。（探した場所: " + folder + "）" +
+                               "\ncut.dat が壊れています。（探した場所: " + folder + "）" +
+                               "\nshort.dat が壊れています。（探した場所: " + folder + "）";
+  EXPECT_EQ(DescribePackProblems().substr(0, expected.size()), expected);
+  EXPECT_TRUE(HoldsWithoutRoot([&] {
+    PackFileList().erase(PackFileList().begin() + 4);
+    AddPackFile("locked.dat");
+    return DescribePackProblems() ==
+           expected + "\nlocked.dat を読み込めません。（探した場所: " + folder + "）";
+  }));
+  EXPECT_EQ(Load("a"), "first") << "the good pack still serves";
 }
 
 }  // namespace

@@ -63,6 +63,21 @@ TEST_F(OpeningTest, AStageCanLeaveForTheTitleThroughTheExits) {
   EXPECT_EQ(MainStageExits->BuildTitle(*device), nullptr);
 }
 
+TEST_F(OpeningTest, TheTitleTellsOfAnUnreadableSaveOnceItHasAppeared) {
+  WriteFile("save.dat", "cut");
+  ASSERT_EQ(Start(kestavar), S_OK);
+  RunFrames(131);
+  EXPECT_TRUE(Shows("data/texture/TitleBack.png"));
+  EXPECT_TRUE(boxes.shown.empty()) << "not while the doors open";
+  RunFrames(11);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_THAT(boxes.shown[0].text, ::testing::HasSubstr("save.dat.bad として残し"));
+  EXPECT_EQ(boxes.shown[0].owner, &window);
+  EXPECT_EQ(FileContents("save.dat.bad"), "cut");
+  RunFrames(30);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
 TEST_F(OpeningTest, ASaveWithValuesNoGameWritesLoadsAndTheGameRuns) {
   std::string levels;
   for (int kind = 0; kind < 3; ++kind) varnellibrary::AppendLittleEndian(levels, INT32_MAX);

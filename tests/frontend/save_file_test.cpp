@@ -10,6 +10,7 @@
 #include "frontend/save/save_codec.h"
 #include "frontend/save/user_data.h"
 #include "platform/testing/debug_capture.h"
+#include "platform/testing/scripted_message_boxes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fixtures.h"
 
@@ -140,6 +141,48 @@ TEST_F(SaveFileTest, TheGamesRecordIsReadOnceAndAFailedReadLeavesNoTrace) {
   EXPECT_EQ(GetUserData(), kNew);
   LoadUserDataOrDefaults();
   EXPECT_EQ(GetUserData(), Record{});
+}
+
+TEST_F(SaveFileTest, AnUnreadableSaveIsKeptAsideAndToldOnceNamingBothFiles) {
+  const platform::testing::ScriptedMessageBoxes boxes;
+  WriteFile("save.dat.bad", "an older one");
+  WriteFile("save.dat", "cut");
+  TellOfUnreadableSave();
+  EXPECT_EQ(GetUserData(), Record{});
+  const std::string folder = fs::current_path().string() + "/";
+  EXPECT_THAT(boxes.Texts(),
+              ElementsAre("セーブデータ " + folder + "save.dat を読み込めませんでした。\n" +
+                          folder + "save.dat.bad2 として残し、新しい進行状況で始めます。"));
+  EXPECT_EQ(FileContents("save.dat.bad2"), "cut");
+  EXPECT_THAT(Files(), ElementsAre("save.dat.bad", "save.dat.bad2"));
+  TellOfUnreadableSave();
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(SaveFileTest, AGoodOrMissingSaveIsNotTold) {
+  const platform::testing::ScriptedMessageBoxes boxes;
+  TellOfUnreadableSave();
+  WriteFile("save.dat", EncodeSave(kNew));
+  LoadUserDataOrDefaults();
+  TellOfUnreadableSave();
+  EXPECT_EQ(GetUserData(), kNew);
+  EXPECT_THAT(boxes.Texts(), ElementsAre());
+}
+
+TEST_F(SaveFileTest, ASaveAtTheEndThatFailsIsToldWithTheFileAndTheReason) {
+  const platform::testing::ScriptedMessageBoxes boxes;
+  WriteFile("save.dat", EncodeSave(kOld));
+  fs::permissions("save.dat", fs::perms{0444});
+  EXPECT_TRUE(HoldsWithoutRoot([&] {
+    return !SaveUserDataOrTell(kNew) &&
+           boxes.Texts() == std::vector<std::string>{"進行状況を " + fs::current_path().string() +
+                                                     "/save.dat に保存できませんでした。\n"
+                                                     "書き込みが許可されていません。"};
+  }));
+  EXPECT_EQ(FileContents("save.dat"), EncodeSave(kOld));
+  fs::permissions("save.dat", fs::perms{0644});
+  EXPECT_TRUE(SaveUserDataOrTell(kNew));
+  EXPECT_EQ(FileContents("save.dat"), EncodeSave(kNew));
 }
 
 TEST(RecordStageResult, WritesBothPlayersAndPlayerTwoWinsASharedCharacter) {

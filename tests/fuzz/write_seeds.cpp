@@ -29,6 +29,10 @@ std::map<std::string, std::string> Seeds() {
        "[Scenario01]\nScenarioName=\x8F\x49\x97\xB9\n"},
       {"png", EncodePng(SolidImage(5, 3, 0x80336699))},
       {"save", ostrel_game::EncodeSave({.maxHitPoint = 1290})},
+      {"save_file", ostrel_game::EncodeSave({.characterLevel = {1, 2, 3}})},
+      {"pack_lookup",
+       "\x03\x07\x01\x02\x05"
+       "あ漢data/x"},
       {"score",
        "tempo 90\nbar 3\ngrid 1/2\nreverb 2 damping=0.3\nvoice a koto pan=-0.5\n"
        "voice b taiko\npattern p\na | mp C4+E4 - ~D4 . {A4 (B4) Bb4!} . |\n"
