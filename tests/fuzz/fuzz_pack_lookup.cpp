@@ -14,12 +14,12 @@ namespace {
 
 using tools::PackedFile;
 
-/// Names of up to 40 pieces, multibyte ones among them.
+/// Names of up to 30 pieces, multibyte ones among them: never beyond the 256 units a pack holds.
 std::string MakeName(FuzzedDataProvider& input) {
   static constexpr const char* kPieces[] = {"data/", "texture/", "./", "/", ".", "a", "A",
                                             "あ",    "漢",       "é",  "𝄞", " ", "_", "0"};
   std::string name;
-  const int pieces = input.ConsumeIntegralInRange(0, 40);
+  const int pieces = input.ConsumeIntegralInRange(0, 30);
   for (int i = 0; i < pieces; ++i) {
     name += kPieces[input.ConsumeIntegralInRange<std::size_t>(0, std::size(kPieces) - 1)];
   }
