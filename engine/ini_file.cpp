@@ -12,6 +12,7 @@ namespace {
 namespace pt = boost::property_tree;
 
 constexpr std::size_t kMaxIniFileBytes = 1 << 20;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 void ReportNotWritten(const std::filesystem::path& path, const std::string& reason) {
   platform::DebugOutput(path.string() + " を書き込めませんでした: " + reason + "\n");
@@ -21,7 +22,6 @@ void ReportNotWritten(const std::filesystem::path& path, const std::string& reas
 
 std::optional<IniError> ParseIni(std::string_view text, IniTree& out) {
   // Some editors put a byte-order mark in front, which would cost the player their settings.
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
   std::istringstream stream{std::string(text)};
   try {
@@ -47,6 +47,8 @@ std::optional<std::string> FormatIni(const IniTree& tree, std::string* reason) {
     if (reason) *reason = error.message();
     return std::nullopt;
   }
+  // A first key that begins like a byte-order mark would be read back as one.
+  if (text.str().starts_with(kByteOrderMark)) return "\n" + text.str();
   return text.str();
 }
 

@@ -75,5 +75,15 @@ TEST_F(KeyConfigTest, AnEmptyOrCutFileIsToldKeyByKeyAndThenComplete) {
   }
 }
 
+TEST_F(KeyConfigTest, ARepairReadsBackEvenWhenItsFirstKeyLooksLikeAByteOrderMark) {
+  WriteFile("keyConfig.ini", " \xEF\xBB\xBF=1\n");
+  LoadKeyConfig(&window);
+  EXPECT_EQ(boxes.shown.size(), 28u);
+  boxes.shown.clear();
+  LoadKeyConfig(&window);
+  EXPECT_THAT(boxes.Texts(), ElementsAre());
+  EXPECT_THAT(ActiveKeySets, ElementsAre(kDefaults, kDefaults));
+}
+
 }  // namespace
 }  // namespace ostrel_game
