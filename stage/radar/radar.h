@@ -1,0 +1,75 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/texture_manager.h"
+#include "platform/geometry.h"
+#include "platform/matrix.h"
+#include "platform/result.h"
+#include "platform/sprite_batch.h"
+
+namespace ostrel_game {
+
+class CharacterBase;
+class EnemyManager;
+
+/// Marks, at the edge of each player's view, where the enemies, the spawners and the other player
+/// lie beyond it. It casts a ray on the screen from the player to each of them through a small
+/// world of its own, whose only bodies are walls along the screen's edges (and between the two
+/// views), and puts the marker where the ray first meets one: what is on screen meets none.
+class Radar {
+ public:
+  using Players = std::vector<std::shared_ptr<CharacterBase>>;
+
+  /// How far inside an edge a marker sits, and beside the line between two views.
+  static constexpr float kEdgeHalfThickness = 10;
+  static constexpr float kDividerHalfThickness = 12;
+
+  /// Both belong to the stage and outlive the radar. Loads nothing.
+  Radar(bool twoPlayers, const EnemyManager& enemies, const Players& players);
+  Radar(const Radar&) = delete;
+  Radar& operator=(const Radar&) = delete;
+  ~Radar();
+
+  /// The icons, then the frame for one or two players; E_FAIL at the first that cannot be loaded.
+  HResult LoadResources();
+  /// Inside the view of player `playerIndex`, whose view matrix is `view`.
+  void DrawMarkers(int playerIndex, const platform::Matrix& view,
+                   platform::SpriteBatch& sprite) const;
+  /// Once, over both views.
+  void DrawFrame(platform::SpriteBatch& sprite) const;
+
+  /// Where the marker of a target at `target` goes for a player at `from` (both screen points);
+  /// none when the target is in view.
+  std::optional<platform::Vec2> MarkerPosition(const platform::Vec2& from,
+                                               const platform::Vec2& target) const;
+
+ private:
+  class RayCastCallback final : public b2RayCastCallback {
+   public:
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
+                        float fraction) override;
+
+    bool hit = false;
+    b2Vec2 point{0, 0};
+    b2Vec2 normal{0, 0};
+  };
+
+  void AddWall(const b2Vec2& centre, const b2Vec2& halfExtents);
+  void DrawIcon(platform::SpriteBatch& sprite, const platform::Rect& icon,
+                const platform::Vec2& from, const platform::Vec2& target) const;
+
+  bool twoPlayers_;
+  TextureHandle frame_;
+  TextureHandle icon_;
+  const EnemyManager* enemies_;
+  const Players* players_;
+  /// In screen pixels.
+  b2World world_;
+};
+
+}  // namespace ostrel_game

@@ -1,0 +1,11 @@
+#include "stage/scripts/game_mode_game_stage02.h"
+
+namespace ostrel_game {
+
+GameModeGameStage02::GameModeGameStage02(std::int32_t difficulty, platform::GraphicsDevice& device,
+                                         bool twoPlayers, std::int32_t maxHitPoint,
+                                         const PlayerSetup& player1, const PlayerSetup& player2)
+    : GameModeGameBase(player1, device, twoPlayers, maxHitPoint, player2, kBaseMap, difficulty,
+                       kStage, false) {}
+
+}  // namespace ostrel_game
