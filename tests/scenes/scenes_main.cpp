@@ -2,9 +2,13 @@
 #include <filesystem>
 #include <iostream>
 
+#include "actors/weapons/weapon_catalogue.h"
 #include "app/application.h"
 #include "app/door_transition.h"
+#include "app/globals.h"
 #include "app/mode_switch.h"
+#include "frontend/kestavar_content.h"
+#include "frontend/save/stage_result.h"
 #include "tests/scenes/character_gallery.h"
 #include "tests/scenes/conversation_scene.h"
 #include "tests/scenes/effect_gallery.h"
@@ -59,6 +63,20 @@ std::function<ModePtr()> FieldScene(const std::vector<std::string>& arguments) {
   };
 }
 
+/// "result STAGE DIFFICULTY ITEMS" and "ending": the screens after a cleared stage.
+std::function<ModePtr()> AfterStageScene(const std::string& scene,
+                                         const std::vector<std::string>& arguments) {
+  StageResult result{6, 1, 3};
+  if (scene == "result") {
+    result = {std::stoi(arguments[0]), std::stoi(arguments[1]), std::stoi(arguments[2])};
+  }
+  return [scene, result]() -> ModePtr {
+    static KestavarContent frontend;
+    return scene == "result" ? frontend.BuildResult(*MainDevice, false, result)
+                             : frontend.BuildEnding(*MainDevice, false, result);
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -66,13 +84,19 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
   const bool isField = scene == "field" && !arguments.empty();
   const bool isConversation = scene == "conversation";
-  if (!isField && !isConversation &&
+  const bool isAfterStage =
+      (scene == "result" && arguments.size() == 3) || (scene == "ending" && arguments.empty());
+  if (!isField && !isConversation && !isAfterStage &&
       (argc != 2 || (scene != "effects" && scene != "characters" && scene != "input"))) {
     std::cerr << "usage: kestavar-scenes effects|characters|input|conversation [FILE...]|"
-                 "field BASE [EVENT...] [@ COLUMN ROW ANGLE]\n";
+                 "field BASE [EVENT...] [@ COLUMN ROW ANGLE]|result STAGE DIFFICULTY ITEMS|"
+                 "ending\n";
     return 2;
   }
   TestContent content;
+  if (isAfterStage) {
+    content.onLoadWeapons = [] { return LoadWeaponTextures(GetWeaponCatalogue()); };
+  }
   content.firstMode->onUpdate = [&]() -> ModePtr {
     if (scene == "effects") {
       return LeaveFor(content.firstMode, [] { return std::make_shared<EffectGallery>(); });
@@ -86,6 +110,7 @@ int main(int argc, char** argv) {
       if (files.empty()) files.assign(std::begin(kConversationFiles), std::end(kConversationFiles));
       return LeaveFor(content.firstMode, [files] { return BuildMode<ConversationScene>(files); });
     }
+    if (isAfterStage) return LeaveFor(content.firstMode, AfterStageScene(scene, arguments));
     if (content.firstMode->updates == 1) std::cout << "ready" << std::endl;
     PrintInput();
     return content.firstMode;
