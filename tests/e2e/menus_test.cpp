@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "engine/input/key_config.h"
+#include "engine/pack_files.h"
+#include "frontend/save/save_codec.h"
+#include "tests/e2e/desktop.h"
+#include "tests/support/color_match.h"
+#include "tests/support/wait_until.h"
+
+namespace e2e {
+namespace {
+
+using namespace test_support;
+using platform::Rect;
+using Progress = ostrel_game::UserData::OstrelParameters;
+
+constexpr platform::Color kChosenLetters = 0xFFFF9696;
+/// Of the title, where neither the logo nor a cloud ever comes.
+constexpr Rect kBelowTheClouds{0, 660, 400, 720};
+constexpr platform::Color kInk = 0xFF000000;
+/// The lamp-lit background of a portrait that a player points at.
+constexpr platform::Color kLitPortrait = 0xFFFFEEB8;
+/// The top of the main menu's room, which only its preparation screen shows.
+constexpr Rect kBeam{0, 0, 1280, 44};
+/// Where the preparation screen's help goes on when it takes two lines.
+constexpr Rect kHelpsSecondLine{150, 585, 480, 630};
+
+/// The game in a window that fills a screen of the picture's own size, played by keyboard.
+class MenusTest : public ::testing::Test {
+ protected:
+  MenusTest() { ostrel_game::CreateDefaultKeyConfig(); }
+
+  void Tap(const std::string& key) const {
+    desktop.Xdotool({"mousemove", "640", "360", "keydown", key, "sleep", "0.12", "keyup", key,
+                     "sleep", "0.12"});
+  }
+  bool Has(const Rect& area, platform::Color color, int tolerance) const {
+    const platform::Image shot = desktop.Screenshot(area);
+    for (int y = 0; y < shot.height; ++y) {
+      for (int x = 0; x < shot.width; ++x) {
+        if (LooksLike(PixelAt(shot, x, y), color, tolerance)) return true;
+      }
+    }
+    return false;
+  }
+  /// Whether some pixel of `area` comes to look like `color`.
+  bool ComesToHave(const Rect& area, platform::Color color, int tolerance = 16) const {
+    return WaitUntil([&] { return Has(area, color, tolerance); });
+  }
+  /// Whether no pixel of `area` comes to look like `color`.
+  bool ComesToLack(const Rect& area, platform::Color color, int tolerance = 16) const {
+    return WaitUntil([&] { return !Has(area, color, tolerance); });
+  }
+  /// Whether `area` of the screen comes to show the same part of a picture of the packs.
+  bool ComesToShow(const Rect& area, const std::string& path) const {
+    UseGamePacks();
+    varnellibrary::LoadedFile file;
+    platform::Image picture;
+    varnellibrary::LoadFileFromPacks(path, file);
+    if (DecodePng(file.Bytes(), picture) != platform::ImageError::None) return false;
+    return WaitUntil([&] {
+      const platform::Image shot = desktop.Screenshot(area);
+      int alike = 0;
+      for (int y = 0; y < shot.height; y += 4) {
+        for (int x = 0; x < shot.width; x += 4) {
+          alike += LooksLike(PixelAt(shot, x, y), PixelAt(picture, area.left + x, area.top + y));
+        }
+      }
+      return alike * 10 > (shot.width / 4) * (shot.height / 4) * 9;
+    });
+  }
+  /// The label of the menu item whose letters are centred on row `y`.
+  static Rect Label(int y) { return {482, y - 30, 802, y + 30}; }
+  /// Where the third letter of the chosen item's label comes once it bobs, which it does only
+  /// when the menu is in place and takes keys.
+  static Rect Bobbing(int y) { return {610, y + 22, 674, y + 28}; }
+
+  Desktop desktop{{1280, 720}};
+};
+
+TEST_F(MenusTest, ExitLeavesTheTitleWithoutWritingASave) {
+  Process game({KESTAVAR_GAME}, "game.out");
+  ASSERT_TRUE(ComesToShow(kBelowTheClouds, "data/texture/TitleBack.png"));
+  Tap("Return");
+  ASSERT_TRUE(ComesToHave(Bobbing(380), kChosenLetters)) << "new game, as there is no save";
+  Tap("Down");
+  ASSERT_TRUE(ComesToHave(Label(660), kChosenLetters)) << "continue is passed over";
+  Tap("Return");
+  EXPECT_EQ(game.Wait(), 0);
+  EXPECT_EQ(FileContents("save.dat"), "<missing>");
+}
+
+TEST_F(MenusTest, ContinueLeadsToTheMainMenuWhereTheChoicesAreSaved) {
+  // "AssaultRifle00" and "ShotGun00" of the tuning file.
+  Progress progress{.scenarioOpen = {true, true, true}};
+  progress.weaponObtained[0][0] = true;
+  progress.weaponObtained[1][0] = true;
+  WriteFile("save.dat", ostrel_game::EncodeSave(progress));
+
+  Process game({KESTAVAR_GAME}, "game.out");
+  ASSERT_TRUE(ComesToShow(kBelowTheClouds, "data/texture/TitleBack.png"));
+  Tap("Return");
+  ASSERT_TRUE(ComesToHave(Bobbing(520), kChosenLetters)) << "continue, as there is a save";
+  Tap("Return");
+  // The answers fade in, and can be taken once they are whole.
+  ASSERT_TRUE(ComesToHave({482, 450, 866, 510}, kChosenLetters, 2)) << "one player";
+  Tap("Return");
+  ASSERT_TRUE(ComesToShow(kBeam, "data/texture/mainmenu.png"));
+
+  // Yuko for player 1; the partner of a one-player game gives way.
+  Tap("Return");
+  ASSERT_TRUE(ComesToShow({450, 30, 520, 78}, "data/texture/charcter_select_back.png"));
+  Tap("Right");
+  ASSERT_TRUE(ComesToHave({560, 340, 690, 350}, kLitPortrait, 24));
+  Tap("Return");
+  ASSERT_TRUE(ComesToShow(kBeam, "data/texture/mainmenu.png"));
+  // Then the shotgun, the next kind of which the players have a weapon.
+  Tap("Right");
+  ASSERT_TRUE(ComesToLack(kHelpsSecondLine, kInk, 60)) << "the weapon panel's help is one line";
+  Tap("Return");
+  // Player 2's half of the weapon select is closed in a one-player game.
+  ASSERT_TRUE(ComesToShow({720, 330, 1190, 340}, "data/texture/weaponMenu_NoEntry.png"));
+  Tap("Right");
+  ASSERT_TRUE(ComesToLack({450, 25, 515, 65}, kInk, 60)) << "a shorter name than the rifle's";
+  Tap("Return");
+  ASSERT_TRUE(ComesToShow(kBeam, "data/texture/mainmenu.png"));
+
+  const auto window = desktop.FindWindow("Kestavar");
+  ASSERT_TRUE(window);
+  desktop.Close(*window);
+  ASSERT_TRUE(desktop.Answer("？", "Return"));
+  EXPECT_EQ(game.Wait(), 0);
+  Progress saved;
+  ASSERT_TRUE(ostrel_game::DecodeSave(FileContents("save.dat"), saved));
+  EXPECT_EQ(saved.playerCharacter[0], ostrel_game::CharacterKind::Yuko);
+  EXPECT_EQ(saved.playerCharacter[1], ostrel_game::CharacterKind::Kappa);
+  EXPECT_EQ(saved.playerWeaponKind[0], ostrel_game::WeaponKind::ShotGun);
+  EXPECT_EQ(saved.playerWeaponNumber[0], 0);
+}
+
+}  // namespace
+}  // namespace e2e
