@@ -128,6 +128,8 @@ std::shared_ptr<GameModeBase> GameModeTitle::Update() {
   }
   if (leaving_) {
     if (DoorTransition.moving) return shared_from_this();
+    // Exit: the game ends here, as it should, and not as a hand-over that failed.
+    if (!next_) return nullptr;
     return HandOver(
         [this] {
           std::shared_ptr<GameModeBase> next = next_.Initialise();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/door_transition.h"
+#include "app/globals.h"
 #include "engine/difficulty.h"
 #include "engine/random.h"
 #include "frontend/difficulty_window.h"
@@ -118,6 +119,7 @@ TEST_F(TitleTest, CancelPicksExitAndExitEndsTheGameWithoutSaving) {
   EXPECT_FALSE(DoorTransition.moving);
   EXPECT_EQ(FileContents("save.dat"), "<missing>");
   EXPECT_TRUE(boxes.Texts().empty());
+  EXPECT_FALSE(EndsInFailure) << "leaving by the menu is no failure";
 }
 
 TEST_F(TitleTest, WithASaveContinueOpensTheMainMenuForTheChosenPlayers) {
