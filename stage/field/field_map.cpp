@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "actors/characters/character_base.h"
 #include "actors/effects/smoke_effects.h"
 #include "app/batch.h"
 #include "app/globals.h"
@@ -154,6 +155,12 @@ void FieldMap::PlaceObject(std::uint16_t code, bool fromEventMap, float x, float
     case MapObjectCode::InvisibleWall:
       if (!fromEventMap) walls_.push_back(std::make_shared<MapchipInvisibleWall>(x, y, *world_));
       break;
+    case MapObjectCode::Player1Start:
+      PlaceCharacter(0, x, y);
+      break;
+    case MapObjectCode::Player2Start:
+      PlaceCharacter(1, x, y);
+      break;
     case MapObjectCode::Marker:
       markerPoints_.push_back({1, x, y});
       break;
@@ -167,6 +174,13 @@ void FieldMap::PlaceObject(std::uint16_t code, bool fromEventMap, float x, float
     default:
       break;
   }
+}
+
+void FieldMap::PlaceCharacter(std::size_t player, float x, float y) {
+  // Player 2's start means nothing in a game of one; a player who is down stays where it lies.
+  if (!characters_ || player >= characters_->size()) return;
+  CharacterBase* character = (*characters_)[player].get();
+  if (character && character->State() != CharacterState::Down) character->SetPosition(x, y);
 }
 
 void FieldMap::UpdateProvisionalWalls() {
