@@ -9,6 +9,8 @@
 namespace ostrel_game {
 namespace {
 
+/// More pellets than any shotgun fires; a damaged tuning file must not stall a shot.
+constexpr std::uint32_t kMostPellets = 128;
 /// Special weapons up to 9 are bound guns, up to 19 mine layers.
 constexpr std::int32_t kFirstMineLayer = 10;
 constexpr std::int32_t kFirstUnbuiltSpecial = 20;
@@ -16,8 +18,8 @@ constexpr std::int32_t kFirstUnbuiltSpecial = 20;
 /// The keys of one weapon section.
 class SectionReader {
  public:
-  SectionReader(WeaponKind kind, std::int32_t number)
-      : file_(ParameterFile::Instance()), section_(WeaponSectionName(kind, number)) {}
+  SectionReader(const ParameterFile& file, WeaponKind kind, std::int32_t number)
+      : file_(file), section_(WeaponSectionName(kind, number)) {}
 
   float Float(const char* key) const { return file_.GetFloat(section_ + key); }
   std::int32_t Int(const char* key) const { return file_.GetInt(section_ + key); }
@@ -28,6 +30,13 @@ class SectionReader {
             .reloadTime = static_cast<std::int32_t>(UInt(".ReloadTime")),
             .name = file_.GetString(section_ + ".Name"),
             .commentary = file_.GetString(section_ + ".Commentary")};
+  }
+  std::uint32_t Pellets() const {
+    const std::uint32_t pellets = UInt(".BulletNum");
+    if (pellets <= kMostPellets) return pellets;
+    platform::DebugOutput("[" + section_ + "] の弾数が多すぎるので、" +
+                          std::to_string(kMostPellets) + " 発にします。\n");
+    return kMostPellets;
   }
   BulletSpec Bullet() const {
     return {Int(".BulletAttackPower"), Float(".BulletSpeed"), UInt(".BulletAliveFrameNum")};
@@ -48,26 +57,27 @@ std::shared_ptr<WeaponBase> Make(const SectionReader& section, CharacterBase& ow
 }  // namespace
 
 std::shared_ptr<WeaponBase> CreateAssaultRifle(std::int32_t number, CharacterBase& owner,
-                                               CharacterBulletManager& bullets,
-                                               EffectList& effects) {
-  const SectionReader section(WeaponKind::AssaultRifle, number);
+                                               CharacterBulletManager& bullets, EffectList& effects,
+                                               const ParameterFile& file) {
+  const SectionReader section(file, WeaponKind::AssaultRifle, number);
   return Make<AssaultRifleBasic>(
       section, owner, bullets, effects,
       {section.Int(".ShotInterval"), section.Float(".Variability"), section.Bullet()});
 }
 
 std::shared_ptr<WeaponBase> CreateShotGun(std::int32_t number, CharacterBase& owner,
-                                          CharacterBulletManager& bullets, EffectList& effects) {
-  const SectionReader section(WeaponKind::ShotGun, number);
+                                          CharacterBulletManager& bullets, EffectList& effects,
+                                          const ParameterFile& file) {
+  const SectionReader section(file, WeaponKind::ShotGun, number);
   return Make<ShotGunBasic>(section, owner, bullets, effects,
                             {section.Int(".ShotInterval"), section.Float(".Variability"),
-                             section.UInt(".BulletNum"), section.Bullet()});
+                             section.Pellets(), section.Bullet()});
 }
 
 std::shared_ptr<WeaponBase> CreateRocketLauncher(std::int32_t number, CharacterBase& owner,
                                                  CharacterBulletManager& bullets,
-                                                 EffectList& effects) {
-  const SectionReader section(WeaponKind::RocketLauncher, number);
+                                                 EffectList& effects, const ParameterFile& file) {
+  const SectionReader section(file, WeaponKind::RocketLauncher, number);
   return Make<RocketLauncherBasic>(
       section, owner, bullets, effects,
       {section.Int(".ShotInterval"),
@@ -77,8 +87,9 @@ std::shared_ptr<WeaponBase> CreateRocketLauncher(std::int32_t number, CharacterB
 }
 
 std::shared_ptr<WeaponBase> CreateMissile(std::int32_t number, CharacterBase& owner,
-                                          CharacterBulletManager& bullets, EffectList& effects) {
-  const SectionReader section(WeaponKind::Missile, number);
+                                          CharacterBulletManager& bullets, EffectList& effects,
+                                          const ParameterFile& file) {
+  const SectionReader section(file, WeaponKind::Missile, number);
   return Make<MissileBasic>(
       section, owner, bullets, effects,
       {section.Int(".ShotInterval"),
@@ -90,9 +101,9 @@ std::shared_ptr<WeaponBase> CreateMissile(std::int32_t number, CharacterBase& ow
 
 std::shared_ptr<WeaponBase> CreateSpecialWeapon(std::int32_t number, CharacterBase& owner,
                                                 CharacterBulletManager& bullets,
-                                                EffectList& effects) {
+                                                EffectList& effects, const ParameterFile& file) {
   if (number < 0 || number >= kFirstUnbuiltSpecial) return nullptr;
-  const SectionReader section(WeaponKind::Special, number);
+  const SectionReader section(file, WeaponKind::Special, number);
   if (number < kFirstMineLayer) {
     return Make<BoundGunBasic>(section, owner, bullets, effects,
                                {section.Int(".ShotInterval"), section.Bullet()});
@@ -106,19 +117,20 @@ std::shared_ptr<WeaponBase> CreateSpecialWeapon(std::int32_t number, CharacterBa
 
 std::shared_ptr<WeaponBase> CreateWeapon(const WeaponCatalogue&, WeaponKind kind,
                                          std::int32_t number, CharacterBase& owner,
-                                         CharacterBulletManager& bullets, EffectList& effects) {
+                                         CharacterBulletManager& bullets, EffectList& effects,
+                                         const ParameterFile& file) {
   std::shared_ptr<WeaponBase> weapon;
   switch (kind) {
     case WeaponKind::AssaultRifle:
-      return CreateAssaultRifle(number, owner, bullets, effects);
+      return CreateAssaultRifle(number, owner, bullets, effects, file);
     case WeaponKind::ShotGun:
-      return CreateShotGun(number, owner, bullets, effects);
+      return CreateShotGun(number, owner, bullets, effects, file);
     case WeaponKind::RocketLauncher:
-      return CreateRocketLauncher(number, owner, bullets, effects);
+      return CreateRocketLauncher(number, owner, bullets, effects, file);
     case WeaponKind::Missile:
-      return CreateMissile(number, owner, bullets, effects);
+      return CreateMissile(number, owner, bullets, effects, file);
     case WeaponKind::Special:
-      weapon = CreateSpecialWeapon(number, owner, bullets, effects);
+      weapon = CreateSpecialWeapon(number, owner, bullets, effects, file);
       break;
   }
   if (weapon) return weapon;
@@ -126,7 +138,7 @@ std::shared_ptr<WeaponBase> CreateWeapon(const WeaponCatalogue&, WeaponKind kind
   platform::DebugOutput("武器 (" + std::to_string(static_cast<int>(kind)) + ", " +
                         std::to_string(number) + ") は作れないので、" +
                         WeaponSectionName(WeaponKind::AssaultRifle, 0) + " を持たせます。\n");
-  return CreateAssaultRifle(0, owner, bullets, effects);
+  return CreateAssaultRifle(0, owner, bullets, effects, file);
 }
 
 }  // namespace ostrel_game
