@@ -7,6 +7,7 @@
 #include "tests/e2e/desktop.h"
 #include "tests/scenes/character_gallery.h"
 #include "tests/scenes/effect_gallery.h"
+#include "tests/scenes/weapon_range.h"
 #include "tests/support/wait_until.h"
 
 namespace e2e {
@@ -111,6 +112,20 @@ TEST_F(SceneTest, EveryCharacterMovesAndAttacksInItsTile) {
     const platform::Rect tile = CharacterGallery::Tile(i);
     // Below the labels, which stand still.
     EXPECT_TRUE(Animates({tile.left + 20, tile.top + 90, tile.right - 20, tile.bottom})) << i;
+  }
+  scene.Signal(SIGTERM);
+  EXPECT_EQ(scene.Wait(), 0);
+}
+
+TEST_F(SceneTest, EveryWeaponFiresInItsLane) {
+  Process scene({KESTAVAR_SCENES, "weapons"}, "weapons.out");
+  // The doors uncover the left edge last.
+  ASSERT_TRUE(WaitUntil([&] {
+    return PixelAt(desktop.Screenshot({0, 0, 1, 1}), 0, 0) == 0xFF24343C;
+  }));
+  for (int i = 0; i < WeaponRange::kLaneCount; ++i) {
+    const platform::Rect lane = WeaponRange::Lane(i);
+    EXPECT_TRUE(Animates({lane.left + 60, lane.top + 60, lane.right - 60, lane.bottom - 60})) << i;
   }
   scene.Signal(SIGTERM);
   EXPECT_EQ(scene.Wait(), 0);

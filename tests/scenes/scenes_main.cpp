@@ -13,6 +13,7 @@
 #include "tests/scenes/conversation_scene.h"
 #include "tests/scenes/effect_gallery.h"
 #include "tests/scenes/field_view.h"
+#include "tests/scenes/weapon_range.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/input_devices.h"
 #include "tests/support/story.h"
@@ -87,8 +88,9 @@ int main(int argc, char** argv) {
   const bool isAfterStage =
       (scene == "result" && arguments.size() == 3) || (scene == "ending" && arguments.empty());
   if (!isField && !isConversation && !isAfterStage &&
-      (argc != 2 || (scene != "effects" && scene != "characters" && scene != "input"))) {
-    std::cerr << "usage: kestavar-scenes effects|characters|input|conversation [FILE...]|"
+      (argc != 2 ||
+       (scene != "effects" && scene != "characters" && scene != "weapons" && scene != "input"))) {
+    std::cerr << "usage: kestavar-scenes effects|characters|weapons|input|conversation [FILE...]|"
                  "field BASE [EVENT...] [@ COLUMN ROW ANGLE]|result STAGE DIFFICULTY ITEMS|"
                  "ending\n";
     return 2;
@@ -111,6 +113,9 @@ int main(int argc, char** argv) {
       return LeaveFor(content.firstMode, [files] { return BuildMode<ConversationScene>(files); });
     }
     if (isAfterStage) return LeaveFor(content.firstMode, AfterStageScene(scene, arguments));
+    if (scene == "weapons") {
+      return LeaveFor(content.firstMode, [] { return BuildMode<WeaponRange>(); });
+    }
     if (content.firstMode->updates == 1) std::cout << "ready" << std::endl;
     PrintInput();
     return content.firstMode;
