@@ -1,6 +1,7 @@
 #include "actors/weapons/weapon_base.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actors/characters/character_base.h"
 #include "app/batch.h"
@@ -38,7 +39,7 @@ void WeaponBase::Reset() {
   ammo_ = ammoMax_;
   counter_ = 0;
   state_ = WeaponState::Ready;
-  reloadSound_.Stop();
+  StopReloadLoop();
 }
 
 void WeaponBase::Update(KeyState trigger, const platform::Vec2& origin, float angle,
@@ -62,7 +63,7 @@ void WeaponBase::Update(KeyState trigger, const platform::Vec2& origin, float an
       break;
     case WeaponState::Reloading:
       if (counter_ < reloadTime_) break;
-      reloadSound_.Stop();
+      StopReloadLoop();
       ammo_ = ammoMax_;
       state_ = WeaponState::Ready;
       counter_ = 0;
@@ -74,8 +75,12 @@ void WeaponBase::StartReload() {
   if (state_ == WeaponState::Ready && ammo_ < ammoMax_) StartReloadLoop();
 }
 
+void WeaponBase::StopReloadLoop() {
+  reloadSound_.StopVoice(std::exchange(reloadVoice_, SoundHandle::kNoVoice));
+}
+
 void WeaponBase::StartReloadLoop() {
-  reloadSound_.Play(platform::kPlayLooping);
+  reloadVoice_ = reloadSound_.Play(platform::kPlayLooping);
   state_ = WeaponState::Reloading;
   counter_ = 0;
 }

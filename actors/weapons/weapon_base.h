@@ -104,6 +104,10 @@ class WeaponBase {
 
  private:
   void StartReloadLoop();
+  void StopReloadLoop();
+
+  /// The voice of this weapon's own reload, so that the partner's goes on when this one ends.
+  int reloadVoice_ = SoundHandle::kNoVoice;
 };
 
 }  // namespace ostrel_game

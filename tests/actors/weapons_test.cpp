@@ -139,6 +139,23 @@ TEST_F(WeaponsTest, TheReloadLoopsItsSoundAndRefillsTheMagazine) {
   EXPECT_EQ(Plays(kReloadSound), 0);
 }
 
+TEST_F(WeaponsTest, AReloadThatEndsLeavesTheOtherPlayersReloadPlaying) {
+  const auto quick = Make<AssaultRifleBasic>(kRifle, 3, 5);
+  const auto slow = Make<AssaultRifleBasic>(kRifle, 3, 30);
+  for (WeaponBase* weapon :
+       {static_cast<WeaponBase*>(quick.get()), static_cast<WeaponBase*>(slow.get())}) {
+    Run(*weapon, {KeyState::Pressed, KeyState::Held});
+    Run(*weapon, std::vector(10, KeyState::Up));
+    weapon->StartReload();
+  }
+  EXPECT_EQ(Plays(kReloadSound), 2);
+  Run(*quick, std::vector(5, KeyState::Up));
+  EXPECT_EQ(quick->State(), WeaponState::Ready);
+  EXPECT_EQ(Plays(kReloadSound), 1);
+  slow->Reset();
+  EXPECT_EQ(Plays(kReloadSound), 0);
+}
+
 TEST_F(WeaponsTest, ATapFiresOnceOnTheFrameAfterItsRelease) {
   const auto rifle = Make<AssaultRifleBasic>(kRifle);
   const auto shots = Run(
