@@ -24,16 +24,14 @@ constexpr float kPi = std::numbers::pi_v<float>;
 /// An enemy for a missile to home on; it goes nowhere by itself.
 class TargetEnemy final : public EnemyBase {
  public:
-  TargetEnemy(box2d::Box2DManager& world, float x, float y) {
+  TargetEnemy(box2d::Box2DManager& world, float x, float y) : EnemyBase(100) {
     body_ = world.CreateDynamicCircleBody(
         *this, x, y, 0, 20, {.density = 4, .filter = box2d::CollisionCategory::Enemy});
   }
-  void BeginContact(ObjectOnBox2D& other, const box2d::ContactInfo& info) override {
-    other.BeginContactWithEnemy(*this, info);
-  }
-  void PostSolve(ObjectOnBox2D& other, const box2d::ContactInfo& info) override {
-    other.PostSolveWithEnemy(*this, info);
-  }
+  void Start(box2d::Box2DManager&, EnemyBulletManager&, EffectList&, ObjectManager&,
+             const Vec2&) override {}
+  bool Update(const Players&) override { return true; }
+  void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
 };
 
 class ExplosionsTest : public ::testing::Test, protected BulletWorld {

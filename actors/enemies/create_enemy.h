@@ -1,0 +1,16 @@
+#pragma once
+
+#include <memory>
+
+#include "actors/enemies/enemy_base.h"
+#include "actors/enemies/enemy_type.h"
+
+namespace ostrel_game {
+
+/// Makes the enemy of `type` from its class's pool and starts it at `position` (pixels). Empty for
+/// a type that names no enemy, and when the pool can give no memory.
+std::shared_ptr<EnemyBase> CreateEnemy(EnemyType type, box2d::Box2DManager& world,
+                                       EnemyBulletManager& enemyBullets, EffectList& effects,
+                                       ObjectManager& objects, const platform::Vec2& position);
+
+}  // namespace ostrel_game

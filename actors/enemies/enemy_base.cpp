@@ -1,0 +1,65 @@
+#include "actors/enemies/enemy_base.h"
+
+#include "actors/bullets/bullet_base.h"
+#include "actors/effects/burst_effects.h"
+#include "actors/effects/effect_list.h"
+#include "actors/enemies/difficulty_scaling.h"
+#include "engine/difficulty.h"
+#include "engine/parameter_file.h"
+
+namespace ostrel_game {
+namespace {
+
+constexpr platform::ColorF kWhiteSpark{1, 1, 1, 1};
+
+}  // namespace
+
+std::int32_t EnemyBase::ScaledHitPoint(const char* key) {
+  return ScaleByDifficulty(ParameterFile::Instance().GetInt(key), EnemyHitpointMagni);
+}
+
+std::int32_t EnemyBase::ScaledAttackPower(std::int32_t power) {
+  return ScaleByDifficulty(power, EnemyAttackPowerMagni);
+}
+
+platform::Vec2 EnemyBase::Position() const {
+  return body_ ? body_->GetPositionPixels() : platform::Vec2{};
+}
+
+float EnemyBase::Angle() const {
+  const b2Body* body = body_ ? body_->Get() : nullptr;
+  return body ? body->GetAngle() : 0;
+}
+
+void EnemyBase::TakeDamage(std::int32_t amount) {
+  if (shield_ > 0) {
+    shield_ -= amount;
+  } else {
+    hitPoint_ -= amount;
+  }
+}
+
+void EnemyBase::ApplyBlast(float impulseX, float impulseY) {
+  if (b2Body* body = body_ ? body_->Get() : nullptr) {
+    body->ApplyLinearImpulse(b2Vec2(impulseX, impulseY), body->GetPosition(), true);
+  }
+}
+
+void EnemyBase::PostSolveWithBullet(BulletBase& bullet, const box2d::ContactInfo&) {
+  TakeDamage(bullet.AttackPower());
+}
+
+void EnemyBase::HitByExplosion(float impulseX, float impulseY, int damage) {
+  TakeDamage(damage);
+  ApplyBlast(impulseX, impulseY);
+}
+
+void EnemyBase::HitByCharacterAttack(int damage) {
+  if (effects_) {
+    const platform::Vec2 at = Position();
+    effects_->Add(std::make_shared<BulletHitEffect1>(at.x, at.y, kWhiteSpark));
+  }
+  TakeDamage(damage);
+}
+
+}  // namespace ostrel_game
