@@ -75,10 +75,14 @@ struct TestBullet final : BulletBase {
 
 /// An enemy that only stands somewhere.
 struct TestEnemy final : EnemyBase {
-  TestEnemy(box2d::Box2DManager& world, float x, float y) {
+  TestEnemy(box2d::Box2DManager& world, float x, float y) : EnemyBase(100) {
     body_ = world.CreateDynamicCircleBody(
         *this, x, y, 0, 10, {.density = 1, .filter = box2d::CollisionCategory::Enemy});
   }
+  void Start(box2d::Box2DManager&, EnemyBulletManager&, EffectList&, ObjectManager&,
+             const platform::Vec2&) override {}
+  bool Update(const Players&) override { return true; }
+  void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
   void BeginContact(ObjectOnBox2D&, const box2d::ContactInfo&) override {}
   void PostSolve(ObjectOnBox2D&, const box2d::ContactInfo&) override {}
 };
