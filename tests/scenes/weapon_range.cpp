@@ -77,11 +77,15 @@ const platform::Texture& DummyPicture() {
 /// An enemy that stands where it is put, however hard it is hit.
 class WeaponRange::Dummy final : public EnemyBase {
  public:
-  Dummy(box2d::Box2DManager& world, platform::Vec2 at) {
+  Dummy(box2d::Box2DManager& world, platform::Vec2 at) : EnemyBase(100) {
     body_ = world.CreateStaticCircleBody(
         *this, at.x, at.y, 0, 22, {.friction = 0.5f, .filter = box2d::CollisionCategory::Enemy},
         /*sensor=*/false);
   }
+  void Start(box2d::Box2DManager&, EnemyBulletManager&, EffectList&, ObjectManager&,
+             const platform::Vec2&) override {}
+  bool Update(const Players&) override { return true; }
+  void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
   void BeginContact(ObjectOnBox2D& other, const box2d::ContactInfo& info) override {
     other.BeginContactWithEnemy(*this, info);
   }
