@@ -127,7 +127,7 @@ TEST(Game, DamagedDataStopsTheGameWithAMessageThatNamesThePack) {
     std::filesystem::rename(c.pack, "intact");
     if (c.bytes) WriteFile(c.pack, *c.bytes);
     Process game = StartGame("game.out");
-    ASSERT_TRUE(desktop.Answer("", "Return"));
+    ASSERT_TRUE(desktop.Answer("", "Return")) << FileContents("game.out");
     EXPECT_EQ(game.Wait(), 1);
     EXPECT_THAT(FileContents("game.out"), ::testing::HasSubstr(c.told)) << "on stderr too";
     std::filesystem::remove(c.pack);
