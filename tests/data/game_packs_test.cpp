@@ -153,6 +153,16 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"mortalattack_interface_zashiki", {1, {176, 56}, Fill::Cutout}},
       {"mortalattack_kappa", {27, {128, 128}, Fill::Light}},
       {"playerturret", {2, {64, 64}, Fill::Cutout}},
+      {"pausemenu", {1, {320, 64}, Fill::Cutout, false, 5}},
+      {"pausemenu_window", {1, {388, 276}, Fill::Cutout}},
+      {"hpgauge_frame", {1, {180, 400}, Fill::Cutout}},
+      {"hpgauge_back", {1, {180, 400}, Fill::Cutout}},
+      {"hpgauge_bar", {1, {20, 280}, Fill::Opaque}},
+      {"hpgauge_redbar", {1, {20, 280}, Fill::Opaque}},
+      {"reload", {1, {128, 48}, Fill::Overlay}},
+      {"radar_icon", {2, {20, 20}, Fill::Cutout}},
+      {"radar_frame1p_wide", {1, {1280, 720}, Fill::Overlay}},
+      {"radar_frame2p_wide", {1, {1280, 720}, Fill::Overlay}},
   };
   // The portraits: whole where the main menu shows them too, busts where only conversations do.
   for (const std::u16string& wide : varnellibrary::PackFileList()[0]->Names()) {
