@@ -1,0 +1,114 @@
+#include "stage/radar/radar.h"
+
+#include "actors/characters/character_base.h"
+#include "actors/enemies/enemy_manager.h"
+#include "app/batch.h"
+#include "app/display_settings.h"
+#include "stage/hud/stage_view.h"
+#include "stage/physics/ray_cast.h"
+
+namespace ostrel_game {
+namespace {
+
+constexpr float kWidth = DisplayConfig::ScreenWidth;
+constexpr float kHeight = DisplayConfig::ScreenHeight;
+constexpr float kMarkerDepth = 0.035f;
+constexpr float kFrameDepth = 0.04f;
+constexpr platform::Rect kEnemyIcon{0, 0, 20, 20};
+constexpr platform::Rect kPartnerIcon{20, 0, 40, 20};
+constexpr platform::Vec3 kIconCentre{10, 10, 0};
+
+}  // namespace
+
+float Radar::RayCastCallback::ReportFixture(b2Fixture* /*fixture*/, const b2Vec2& hitPoint,
+                                            const b2Vec2& hitNormal, float fraction) {
+  hit = true;
+  point = hitPoint;
+  normal = hitNormal;
+  // Clips the ray here, so the last point reported is the nearest.
+  return fraction;
+}
+
+Radar::Radar(bool twoPlayers, const EnemyManager& enemies, const Players& players)
+    : twoPlayers_(twoPlayers), enemies_(&enemies), players_(&players), world_(b2Vec2(0, 0)) {
+  world_.SetAllowSleeping(true);
+  AddWall({kWidth / 2, 0}, {kWidth / 2, kEdgeHalfThickness});
+  AddWall({kWidth / 2, kHeight}, {kWidth / 2, kEdgeHalfThickness});
+  AddWall({0, kHeight / 2}, {kEdgeHalfThickness, kHeight / 2});
+  AddWall({kWidth, kHeight / 2}, {kEdgeHalfThickness, kHeight / 2});
+  if (twoPlayers) AddWall({kWidth / 2, kHeight / 2}, {kDividerHalfThickness, kHeight / 2});
+}
+
+// The members go in reverse: the world, then the icons, then the frame.
+Radar::~Radar() = default;
+
+void Radar::AddWall(const b2Vec2& centre, const b2Vec2& halfExtents) {
+  b2BodyDef body;
+  body.type = b2_staticBody;
+  body.position = centre;
+  b2PolygonShape box;
+  box.SetAsBox(halfExtents.x, halfExtents.y);
+  b2FixtureDef fixture;
+  fixture.shape = &box;
+  fixture.density = 0;
+  fixture.friction = 0.2f;
+  fixture.restitution = 0;
+  fixture.filter.categoryBits = 0x0001;
+  fixture.filter.maskBits = 0xFFFF;
+  fixture.filter.groupIndex = 0;
+  world_.CreateBody(&body)->CreateFixture(&fixture);
+}
+
+HResult Radar::LoadResources() {
+  if (Failed(icon_.Load("data/texture/radar_icon.png"))) return E_FAIL;
+  return frame_.Load(twoPlayers_ ? "data/texture/radar_frame2p_wide.png"
+                                 : "data/texture/radar_frame1p_wide.png");
+}
+
+std::optional<platform::Vec2> Radar::MarkerPosition(const platform::Vec2& from,
+                                                    const platform::Vec2& target) const {
+  RayCastCallback callback;
+  // A target right at the player is in view; such a ray has no length and hits nothing.
+  box2d::RayCast(world_, callback, {from.x, from.y}, {target.x, target.y});
+  if (!callback.hit) return std::nullopt;
+  return platform::Vec2{callback.point.x, callback.point.y};
+}
+
+void Radar::DrawIcon(platform::SpriteBatch& sprite, const platform::Rect& icon,
+                     const platform::Vec2& from, const platform::Vec2& target) const {
+  if (const auto marker = MarkerPosition(from, target)) {
+    sprite.Draw(icon_.Get(), icon, kIconCentre, {marker->x, marker->y, kMarkerDepth},
+                platform::kWhite);
+  }
+}
+
+void Radar::DrawMarkers(int playerIndex, const platform::Matrix& view,
+                        platform::SpriteBatch& sprite) const {
+  sprite.SetTransform({});
+  if (Failed(BeginBatch(sprite, platform::kSpriteBlendAndSort))) return;
+  const auto& players = *players_;
+  const platform::Vec2 from =
+      CharacterOnScreen(*players.at(static_cast<std::size_t>(playerIndex)), view);
+  const auto mark = [&](const platform::Vec2& position) {
+    DrawIcon(sprite, kEnemyIcon, from, ToScreen(position, view));
+  };
+  for (const auto& group : enemies_->Groups()) {
+    if (const auto& leader = group->GetLeader()) mark(leader->Position());
+    for (const auto& member : group->Members()) mark(member->Position());
+  }
+  for (const auto& spawner : enemies_->SpawnObjects()) mark(spawner->Position());
+  if (twoPlayers_ && players.size() > 1) {
+    const CharacterBase& partner = *players[playerIndex == 0 ? 1 : 0];
+    DrawIcon(sprite, kPartnerIcon, from, CharacterOnScreen(partner, view));
+  }
+  sprite.End();
+}
+
+void Radar::DrawFrame(platform::SpriteBatch& sprite) const {
+  if (Failed(BeginBatch(sprite, platform::kSpriteBlendAndSort))) return;
+  sprite.SetTransform({});
+  sprite.Draw(frame_.Get(), {}, {}, {0, 0, kFrameDepth}, platform::kWhite);
+  sprite.End();
+}
+
+}  // namespace ostrel_game
