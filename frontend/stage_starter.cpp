@@ -1,10 +1,51 @@
 #include "frontend/stage_starter.h"
 
-namespace ostrel_game {
+#include <type_traits>
+#include <utility>
 
-PendingMode BuildStage(std::int32_t, platform::GraphicsDevice&, const StageStart&) {
-  // The stage modes are not part of the game yet; until they are, no menu can start one.
-  return {};
+#include "stage/scripts/game_mode_game_stage01.h"
+#include "stage/scripts/game_mode_game_stage02.h"
+#include "stage/scripts/game_mode_game_stage03.h"
+#include "stage/scripts/game_mode_game_stage04.h"
+#include "stage/scripts/game_mode_game_stage05.h"
+#include "stage/scripts/game_mode_game_stage06.h"
+
+namespace ostrel_game {
+namespace {
+
+template <class Stage, class... Extra>
+PendingMode Build(platform::GraphicsDevice& device, const StageStart& start, Extra... extra) {
+  if constexpr (std::is_abstract_v<Stage>) {
+    // A stage whose script is still to be written cannot be started.
+    return {};
+  } else {
+    return Pending(std::make_shared<Stage>(start.difficulty, device, start.twoPlayers,
+                                           start.maxHitPoint, start.player1, start.player2,
+                                           extra...));
+  }
+}
+
+}  // namespace
+
+PendingMode BuildStage(std::int32_t scenario, platform::GraphicsDevice& device,
+                       const StageStart& start) {
+  switch (scenario) {
+    case 0:
+      // Only the first stage can return to the title: a new game starts there.
+      return Build<GameModeGameStage01>(device, start, start.backToTitle);
+    case 1:
+      return Build<GameModeGameStage02>(device, start);
+    case 2:
+      return Build<GameModeGameStage03>(device, start);
+    case 3:
+      return Build<GameModeGameStage04>(device, start);
+    case 4:
+      return Build<GameModeGameStage05>(device, start);
+    case 5:
+      return Build<GameModeGameStage06>(device, start);
+    default:
+      return {};
+  }
 }
 
 }  // namespace ostrel_game
