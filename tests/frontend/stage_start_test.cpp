@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+#include "actors/characters/shared_max_hit_point.h"
+#include "app/door_transition.h"
+#include "engine/difficulty.h"
+#include "engine/parameter_file.h"
+#include "engine/tunable.h"
+#include "frontend/difficulty_window.h"
+#include "frontend/frontend_tunables.h"
+#include "frontend/game_mode_main_menu.h"
+#include "frontend/game_mode_title.h"
+#include "frontend/save/save_codec.h"
+#include "frontend/save/user_data.h"
+#include "stage/scripts/game_mode_game_stage01.h"
+#include "stage/scripts/game_mode_game_stage02.h"
+#include "tests/frontend/menu_fixture.h"
+
+namespace ostrel_game {
+namespace {
+
+using namespace test_support;
+using enum LogicalKey;
+using Progress = UserData::OstrelParameters;
+
+/// The five values of a player's set-up, to compare.
+auto Values(const PlayerSetup& setup) {
+  return std::tuple(setup.character, setup.weaponKind, setup.weaponNumber, setup.level, setup.exp);
+}
+
+class StageStartTest : public MenuTest {
+ protected:
+  StageStartTest() { BindTunables(ParameterFile::Instance()); }
+  ~StageStartTest() override { BindTunables(ParameterFile("")); }
+
+  /// Confirms the difficulty window on its third row and waits for the stage.
+  GameModeGameBase* ConfirmHard() {
+    Tap(Decision);
+    Frames(12);
+    Tap(ButtonDown);
+    Tap(Decision);
+    EXPECT_EQ(Difficulty, 2);
+    for (int i = 0; i < 40 && !Current<GameModeGameBase>() && !Ended(); ++i) Frame();
+    return Current<GameModeGameBase>();
+  }
+};
+
+TEST_F(StageStartTest, ANewGameStartsTheFirstStageWithFixedSetUpsAndLeavesTheProgressAlone) {
+  if (std::is_abstract_v<GameModeGameStage01>) GTEST_SKIP() << "no script for stage 1 yet";
+  const Progress saved{.maxHitPoint = 1500,
+                       .characterLevel = {7, 7, 7},
+                       .playerCharacter = {CharacterKind::Hina, CharacterKind::Kappa}};
+  WriteFile("save.dat", EncodeSave(saved));
+  auto title = std::make_shared<GameModeTitle>(*device);
+  ASSERT_EQ(title->Init(), S_OK);
+  Enter(title);
+  title = nullptr;
+  Tap(Decision);
+  for (int i = 0; i < 60 && Current<GameModeTitle>()->State() != TitleState::Menu; ++i) Frame();
+  Tap(ButtonUp);
+  ASSERT_EQ(Current<GameModeTitle>()->MenuCursor(), TitleMenuItem::NewGame);
+  Tap(Decision);
+  for (int i = 0; i < 100 && Current<GameModeTitle>()->State() != TitleState::PlayerCountSelect;
+       ++i) {
+    Frame();
+  }
+  Frames(20);
+  Tap(ButtonDown);
+
+  GameModeGameBase* stage = ConfirmHard();
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->StageNumber(), 1);
+  EXPECT_EQ(stage->StageDifficulty(), 2);
+  EXPECT_TRUE(stage->TwoPlayers());
+  EXPECT_TRUE(stage->ReturnsToTitle());
+  EXPECT_EQ(Values(stage->Setup(0)),
+            Values({CharacterKind::Kappa, WeaponKind::AssaultRifle, 0, 1, 0}));
+  EXPECT_EQ(Values(stage->Setup(1)),
+            Values({CharacterKind::Yuko, WeaponKind::AssaultRifle, 0, 1, 0}));
+  EXPECT_EQ(SharedMaxHitPoint, static_cast<std::uint32_t>(tunables::DefaultStatus::HitPoint.Get()));
+  EXPECT_EQ(GetUserData(), saved);
+  EXPECT_EQ(DifficultyCursor, 1) << "the next visit starts on ふつう";
+  EXPECT_FALSE(DifficultyWindow::IsOpen());
+}
+
+TEST_F(StageStartTest, TheScenarioSelectStartsTheChosenStageWithTheSavedSetUps) {
+  if (std::is_abstract_v<GameModeGameStage02>) GTEST_SKIP() << "no script for stage 2 yet";
+  Progress saved{.maxHitPoint = 1300,
+                 .characterLevel = {2, 4, 6},
+                 .scenarioOpen = {true, true, false, false, true},
+                 .playerWeaponKind = {WeaponKind::ShotGun, WeaponKind::AssaultRifle},
+                 .playerWeaponNumber = {0, 1},
+                 .playerCharacter = {CharacterKind::Hina, CharacterKind::Yuko}};
+  WriteFile("save.dat", EncodeSave(saved));
+  auto menu = std::make_shared<GameModeMainMenu>(*device, false);
+  ASSERT_EQ(menu->Init(), S_OK);
+  Enter(menu);
+  menu = nullptr;
+  Tap(ButtonLeft);
+  Tap(Decision);
+  ASSERT_EQ(Current<GameModeMainMenu>()->Screen(), MainMenuScreen::ScenarioSelect);
+  Tap(ButtonDown);
+
+  GameModeGameBase* stage = ConfirmHard();
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->StageNumber(), 2);
+  EXPECT_FALSE(stage->TwoPlayers());
+  EXPECT_FALSE(stage->ReturnsToTitle());
+  EXPECT_EQ(Values(stage->Setup(0)), Values({CharacterKind::Hina, WeaponKind::ShotGun, 0, 6, 0}));
+  EXPECT_EQ(Values(stage->Setup(1)),
+            Values({CharacterKind::Yuko, WeaponKind::AssaultRifle, 1, 4, 0}));
+  EXPECT_EQ(SharedMaxHitPoint, 1300u);
+  Progress written;
+  ASSERT_TRUE(DecodeSave(FileContents("save.dat"), written)) << "the menu saved as it went";
+  EXPECT_EQ(written, saved);
+}
+
+}  // namespace
+}  // namespace ostrel_game
