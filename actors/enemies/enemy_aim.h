@@ -24,6 +24,9 @@ float Length(const platform::Vec2& vector);
 /// enemy. Finite also for a zero vector.
 float HeadingAgainst(const platform::Vec2& away);
 
+/// `angle` turned toward `target` by at most `step`, and onto it rather than past it.
+float TurnToward(float angle, float target, float step);
+
 /// Player 2 (index 1) when there is one, they still stand, and either player 1 is down or player
 /// 2 is strictly nearer by the distances given; else player 1 (index 0), also when both are down.
 std::size_t ChooseNearerPlayer(const EnemyBase::Players& players, float distance0, float distance1);

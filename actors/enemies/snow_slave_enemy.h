@@ -50,7 +50,8 @@ class SnowSlaveEnemy final : public EnemyBase, public varnellibrary::ObjectOnPoo
   std::int32_t Variant() const { return variant_; }
 
  private:
-  void UpdateState(const std::shared_ptr<CharacterBase>& chosen, float distance);
+  /// False once a dying enemy is to be dropped.
+  bool UpdateState(const std::shared_ptr<CharacterBase>& chosen, float distance);
   void Burst();
   void Fan();
   void EndAttack(std::uint32_t extraCooldown);

@@ -4,6 +4,7 @@
 
 #include "actors/characters/character_base.h"
 #include "actors/effects/smoke_effects.h"
+#include "actors/enemies/enemy_manager.h"
 #include "app/batch.h"
 #include "app/globals.h"
 #include "engine/pack_files.h"
@@ -161,12 +162,27 @@ void FieldMap::PlaceObject(std::uint16_t code, bool fromEventMap, float x, float
     case MapObjectCode::Player2Start:
       PlaceCharacter(1, x, y);
       break;
+    case MapObjectCode::GeneralGroup:
+      AddGroup(EnemyType::GeneralEnemy, 2, x, y);
+      break;
     case MapObjectCode::Marker:
       markerPoints_.push_back({1, x, y});
+      break;
+    case MapObjectCode::SubordinateGroup:
+      AddGroup(EnemyType::MedamasUbordinateEnemy, 0, x, y);
+      break;
+    case MapObjectCode::SpawnObject:
+      if (enemies_) enemies_->AddSpawnObject({x, y}, 0);
       break;
     case MapObjectCode::ProvisionalWall:
       provisionalWalls_.push_back(
           std::make_shared<ProvisionalWall>(x, y, MapObjectCode::ProvisionalWall, *world_));
+      break;
+    case MapObjectCode::SnowBurstGroup:
+      AddGroup(EnemyType::SnowSlaveBurst, 0, x, y);
+      break;
+    case MapObjectCode::SnowFanGroup:
+      AddGroup(EnemyType::SnowSlaveFan, 0, x, y);
       break;
     case MapObjectCode::BossMarker:
       markerPoints_.push_back({5, x, y});
@@ -174,6 +190,10 @@ void FieldMap::PlaceObject(std::uint16_t code, bool fromEventMap, float x, float
     default:
       break;
   }
+}
+
+void FieldMap::AddGroup(EnemyType type, std::int32_t extraCount, float x, float y) {
+  if (enemies_) enemies_->AddGroup({x, y}, type, extraCount);
 }
 
 void FieldMap::PlaceCharacter(std::size_t player, float x, float y) {

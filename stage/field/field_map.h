@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actors/enemies/enemy_type.h"
 #include "engine/sound_manager.h"
 #include "platform/sprite_batch.h"
 #include "stage/field/mapchip.h"
@@ -78,6 +79,7 @@ class FieldMap {
  private:
   void Clear();
   void PlaceCharacter(std::size_t player, float x, float y);
+  void AddGroup(EnemyType type, std::int32_t extraCount, float x, float y);
 
   std::vector<std::vector<std::shared_ptr<ViewMapchip>>> rows_;
   std::vector<std::shared_ptr<FrontViewMapchip>> frontChips_;

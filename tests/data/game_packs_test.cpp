@@ -163,6 +163,20 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"radar_icon", {2, {20, 20}, Fill::Cutout}},
       {"radar_frame1p_wide", {1, {1280, 720}, Fill::Overlay}},
       {"radar_frame2p_wide", {1, {1280, 720}, Fill::Overlay}},
+      {"zako", {1, {32, 32}, Fill::Cutout}},
+      {"medama_buka", {4, {32, 32}, Fill::Cutout, true}},
+      {"basic blur", {1, {128, 128}, Fill::Light}},
+      {"enemyspawnobject", {15, {128, 128}, Fill::Light}},
+      {"enemyspawnobject_effect", {15, {128, 128}, Fill::Light}},
+      {"laserstick", {1, {27, 27}, Fill::Light}},
+      {"snow_bullet1", {1, {128, 128}, Fill::Light}},
+      {"bullet_snow1", {1, {64, 64}, Fill::Light}},
+      {"medama", {1, {48, 48}, Fill::Cutout}},
+      {"oniisan_effect", {20, {140, 200}, Fill::Light, true}},
+      {"character_sirayuki", {1, {48, 48}, Fill::Cutout}},
+      {"character_sirayuki_barya", {3, {96, 96}, Fill::Cutout, true}},
+      {"enemy_snow_slave", {1, {64, 64}, Fill::Cutout}},
+      {"enemy_snow_slave_around", {1, {96, 96}, Fill::Cutout}},
   };
   // The portraits: whole where the main menu shows them too, busts where only conversations do.
   for (const std::u16string& wide : varnellibrary::PackFileList()[0]->Names()) {
