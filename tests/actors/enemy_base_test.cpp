@@ -75,8 +75,11 @@ TEST_F(EnemyBaseTest, EachTypeMakesItsEnemyStartedWhereItWasAskedAndOtherTypesNo
 TEST_F(EnemyBaseTest, HitPointsAndShotsFollowTheDifficultyAndTheSnowSpiritTakesItsFactorTwice) {
   for (std::int32_t difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
     SetDifficulty(difficulty);
-    const double magni = EnemyHitpointMagni;
-    const auto once = [magni](int value) { return static_cast<int>(std::trunc(value * magni)); };
+    // The factor is a float, and so is the product it makes.
+    const float magni = EnemyHitpointMagni;
+    const auto once = [magni](int value) {
+      return static_cast<int>(static_cast<float>(value) * magni);
+    };
     EXPECT_EQ(GeneralEnemy().MaxHitPoint(), once(Key("GeneralEnemy.HitPoint"))) << difficulty;
     EXPECT_EQ(MedamaEnemy().MaxHitPoint(), once(Key("CodeMedama.HitPoint"))) << difficulty;
     EXPECT_EQ(MedamasUbordinateEnemy().MaxHitPoint(), once(Key("MedamasUbordinate.HitPoint")));
