@@ -46,8 +46,9 @@ float Rays(float x, float y, int rays, float length, float width, float turn = 0
 
 Paint BasicBlur(float x, float y, float) {
   const float radius = std::hypot(x - 64, y - 64) / 64;
+  // Soft and not too strong: the eyes draw it four to six times its size.
   const float falloff = Ramp(1, 0, radius);
-  return Rgb(0xFFFFFF) * (falloff * falloff);
+  return Rgb(0xF4EAFF) * (0.7f * falloff * falloff * falloff);
 }
 
 Paint LaserStick(float x, float y, float) {

@@ -7,6 +7,7 @@
 #include "tests/e2e/desktop.h"
 #include "tests/scenes/character_gallery.h"
 #include "tests/scenes/effect_gallery.h"
+#include "tests/scenes/enemy_arena.h"
 #include "tests/scenes/weapon_range.h"
 #include "tests/support/wait_until.h"
 
@@ -129,6 +130,24 @@ TEST_F(SceneTest, EveryWeaponFiresInItsLane) {
   }
   scene.Signal(SIGTERM);
   EXPECT_EQ(scene.Wait(), 0);
+}
+
+TEST_F(SceneTest, EveryEnemyAndBossActsInItsPen) {
+  for (const auto& [name, show] : {std::pair{"enemies", EnemyArena::Show::Enemies},
+                                   std::pair{"bosses", EnemyArena::Show::Bosses}}) {
+    SCOPED_TRACE(name);
+    Process scene({KESTAVAR_SCENES, name}, std::string(name) + ".out");
+    // The walls of the first pen show once the doors are open.
+    ASSERT_TRUE(WaitUntil([&] {
+      return PixelAt(desktop.Screenshot({0, 0, 1, 1}), 0, 0) == 0xFF141020;
+    }));
+    for (int i = 0; i < EnemyArena::PenCount(show); ++i) {
+      const platform::Rect pen = EnemyArena::Pen(show, i);
+      EXPECT_TRUE(Animates({pen.left + 40, pen.top + 40, pen.right - 40, pen.bottom - 40})) << i;
+    }
+    scene.Signal(SIGTERM);
+    EXPECT_EQ(scene.Wait(), 0);
+  }
 }
 
 }  // namespace e2e

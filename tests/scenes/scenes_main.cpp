@@ -12,6 +12,7 @@
 #include "tests/scenes/character_gallery.h"
 #include "tests/scenes/conversation_scene.h"
 #include "tests/scenes/effect_gallery.h"
+#include "tests/scenes/enemy_arena.h"
 #include "tests/scenes/field_view.h"
 #include "tests/scenes/weapon_range.h"
 #include "tests/support/headless_game.h"
@@ -88,9 +89,10 @@ int main(int argc, char** argv) {
   const bool isAfterStage =
       (scene == "result" && arguments.size() == 3) || (scene == "ending" && arguments.empty());
   if (!isField && !isConversation && !isAfterStage &&
-      (argc != 2 ||
-       (scene != "effects" && scene != "characters" && scene != "weapons" && scene != "input"))) {
-    std::cerr << "usage: kestavar-scenes effects|characters|weapons|input|conversation [FILE...]|"
+      (argc != 2 || (scene != "effects" && scene != "characters" && scene != "weapons" &&
+                     scene != "input" && scene != "enemies" && scene != "bosses"))) {
+    std::cerr << "usage: kestavar-scenes effects|characters|weapons|enemies|bosses|input|"
+                 "conversation [FILE...]|"
                  "field BASE [EVENT...] [@ COLUMN ROW ANGLE]|result STAGE DIFFICULTY ITEMS|"
                  "ending\n";
     return 2;
@@ -115,6 +117,10 @@ int main(int argc, char** argv) {
     if (isAfterStage) return LeaveFor(content.firstMode, AfterStageScene(scene, arguments));
     if (scene == "weapons") {
       return LeaveFor(content.firstMode, [] { return BuildMode<WeaponRange>(); });
+    }
+    if (scene == "enemies" || scene == "bosses") {
+      const auto show = scene == "enemies" ? EnemyArena::Show::Enemies : EnemyArena::Show::Bosses;
+      return LeaveFor(content.firstMode, [show] { return BuildMode<EnemyArena>(show); });
     }
     if (content.firstMode->updates == 1) std::cout << "ready" << std::endl;
     PrintInput();
