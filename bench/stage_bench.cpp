@@ -1,0 +1,226 @@
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <set>
+
+#include "actors/bullets/character_bullet_manager.h"
+#include "actors/bullets/normal_bullet.h"
+#include "actors/characters/character_base.h"
+#include "actors/effects/burst_effects.h"
+#include "actors/effects/effect_list.h"
+#include "actors/enemies/bullets/enemy_bullet_manager.h"
+#include "actors/enemies/bullets/enemy_bullets.h"
+#include "actors/enemies/enemy_manager.h"
+#include "actors/enemies/pooled.h"
+#include "actors/items/object_manager.h"
+#include "app/globals.h"
+#include "bench/drawing_screen.h"
+#include "engine/input/devices.h"
+#include "engine/random.h"
+#include "engine/texture_manager.h"
+#include "platform/gl/draw_list.h"
+#include "platform/testing/fake_system.h"
+#include "stage/field/field_map.h"
+#include "stage/game_mode_game_base.h"
+#include "stage/physics/box2d_manager.h"
+#include "tests/support/headless_game.h"
+
+// A heavy moment of stage 1 in split screen: its field with all its walls, two players, a hundred
+// enemies, a thousand bullets of both sides and three hundred effects. Whatever dies is replaced
+// between ticks, so the load holds. `WorldTick` times the stage's world tick, `BareBox2DStep` only
+// the physics step of that same stage, and `DrawStageFrame` the drawing of both views.
+namespace {
+
+using namespace ostrel_game;
+
+constexpr int kEnemies = 100;
+constexpr int kPlayerBullets = 500;
+constexpr int kEnemyBullets = 500;
+constexpr int kEffects = 300;
+
+/// The stage mode with a script that does nothing, so that the field stays as it is.
+class BenchStage final : public GameModeGameBase {
+ public:
+  explicit BenchStage(platform::GraphicsDevice& device)
+      : GameModeGameBase({}, device, true, 1000, {}, "data/stage/stage01_ev01.me4", 1, 1, false) {}
+
+ protected:
+  int UpdateStageScript() override { return 0; }
+};
+
+/// Fills a stage up to the load and keeps it there.
+class Load {
+ public:
+  explicit Load(BenchStage& stage) : stage_(stage) {
+    for (const auto& wall : stage.Field().Walls()) {
+      walls_.insert(CellOf(wall->GetBody()->GetPositionPixels()));
+    }
+  }
+
+  void TopUp() {
+    while (stage_.Enemies().CountLiveEnemies() < kEnemies) {
+      stage_.Enemies().AddGroup(Around(), EnemyType::GeneralEnemy, 2);
+    }
+    while (stage_.CharacterBullets().size() < kPlayerBullets) {
+      stage_.CharacterBullets().Add(
+          NormalBullet::CreateShared(BulletSpec{10, 1100, 30}, platform::kWhite,
+                                     std::weak_ptr<box2d::Body>()),
+          Muzzle(false), angle_(random_));
+    }
+    while (stage_.EnemyBullets().size() < kEnemyBullets) {
+      stage_.EnemyBullets().Add(CreatePooled<EnemyNormalBullet>(10, 320.0f, 80), Muzzle(true),
+                                angle_(random_));
+    }
+    while (stage_.Effects().size() < kEffects) {
+      const platform::Vec2 at = Around();
+      stage_.Effects().Add(
+          BulletHitEffect1::CreateShared(at.x, at.y, platform::ColorF{1, 1, 1, 1}));
+    }
+  }
+
+ private:
+  static std::pair<int, int> CellOf(const platform::Vec2& at) {
+    return {static_cast<int>(std::floor(at.x / 64)), static_cast<int>(std::floor(at.y / 64))};
+  }
+  /// On open ground near the players, a cell from any wall.
+  platform::Vec2 Around() {
+    const platform::Vec2 centre = stage_.GetPlayers()[0]->GetBody()->GetPositionPixels();
+    for (;;) {
+      const platform::Vec2 at{centre.x + place_(random_), centre.y + place_(random_)};
+      const auto [column, row] = CellOf(at);
+      bool open = true;
+      for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) open = open && !walls_.contains({column + dx, row + dy});
+      }
+      if (open) return at;
+    }
+  }
+  /// Where a shot leaves: a player or an enemy.
+  platform::Vec2 Muzzle(bool enemy) {
+    const auto& players = stage_.GetPlayers();
+    if (!enemy) return players[pick_(random_) % players.size()]->GetBody()->GetPositionPixels();
+    const auto& groups = stage_.Enemies().Groups();
+    auto group = groups.begin();
+    std::advance(group, static_cast<long>(pick_(random_) % groups.size()));
+    const auto& leader = (*group)->GetLeader();
+    return leader ? leader->Position() : Around();
+  }
+
+  BenchStage& stage_;
+  std::set<std::pair<int, int>> walls_;
+  std::mt19937 random_{11};
+  std::uniform_real_distribution<float> place_{-900, 900};
+  std::uniform_real_distribution<float> angle_{0, 6.2831853f};
+  std::uniform_int_distribution<std::size_t> pick_{0, 1000};
+};
+
+/// A stage on the headless machine's device, loaded, filled and played for two seconds.
+struct HeadlessStage {
+  HeadlessStage() {
+    machine.Start();
+    RandomUnit::Seed(5);
+    machine.system.input.pads.assign(2, platform::PadSnapshot{});
+    InitInputDevices(machine.system.input);
+    stage->Init();
+    for (int warmUp = 0; warmUp < 60; ++warmUp) {
+      stage->UpdateWorld();
+      load.TopUp();
+    }
+  }
+  ~HeadlessStage() { ReleaseInputDevices(); }
+
+  test_support::HeadlessGame machine;
+  std::shared_ptr<BenchStage> stage = std::make_shared<BenchStage>(*machine.device);
+  Load load{*stage};
+};
+
+void WorldTick(benchmark::State& state) {
+  HeadlessStage headless;
+  for (auto _ : state) {
+    headless.stage->UpdateWorld();
+    // What the weapons and the enemies fire, and what is beaten, comes back outside the tick.
+    state.PauseTiming();
+    headless.load.TopUp();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(WorldTick)->Unit(benchmark::kMillisecond);
+
+void BareBox2DStep(benchmark::State& state) {
+  HeadlessStage headless;
+  BenchStage& stage = *headless.stage;
+  for (auto _ : state) {
+    stage.World().Step();
+    // The rest of the tick, in its order, untimed.
+    state.PauseTiming();
+    stage.Field().UpdateProvisionalWalls();
+    stage.CharacterBullets().Update();
+    stage.EnemyBullets().Update();
+    stage.Enemies().Update(stage.GetPlayers());
+    for (const auto& player : stage.GetPlayers()) player->Update();
+    stage.Objects().Update();
+    stage.Effects().Update();
+    headless.load.TopUp();
+    state.ResumeTiming();
+  }
+  state.counters["bodies"] = stage.World().World().GetBodyCount();
+}
+BENCHMARK(BareBox2DStep)->Unit(benchmark::kMillisecond);
+
+/// The draw calls of each view of one frame, as the renderer would merge the sprites.
+double DrawCallsPerView() {
+  HeadlessStage headless;
+  platform::Font font({20, 400, "MS UI Gothic"});
+  const auto sprites = headless.machine.Record([&] { headless.stage->Draw(*MainSprite, font); });
+  std::map<std::pair<int, int>, platform::DrawList> views;
+  platform::DrawList all;
+  for (const auto& sprite : sprites) {
+    const platform::Sprite plain = sprite;
+    const std::span<const platform::Sprite> one(&plain, 1);
+    all.Add(one, sprite.state);
+    if (sprite.state.viewport.Width() < 1280) {
+      views[{sprite.state.viewport.left, sprite.state.viewport.top}].Add(one, sprite.state);
+    }
+  }
+  double calls = 0;
+  for (const auto& [origin, view] : views) calls += static_cast<double>(view.Calls().size());
+  return views.empty() ? static_cast<double>(all.Calls().size()) : calls / views.size();
+}
+
+void DrawStageFrame(benchmark::State& state) {
+  if (!bench::DrawingScreen::Get(bench::kGameWindow)) return state.SkipWithError("no display");
+  // The headless machine that counts the calls takes the shell's globals over while it lives.
+  platform::GraphicsDevice* const device = MainDevice;
+  platform::SpriteBatch* const sprite = MainSprite;
+  const double callsPerView = DrawCallsPerView();
+  MainDevice = device;
+  MainSprite = sprite;
+  TextureManager::Instance().SetDevice(device);
+  // The sounds keep the silent mixer that the headless machine left; the players need pads.
+  platform::testing::FakeSystem inputs;
+  inputs.input.pads.assign(2, platform::PadSnapshot{});
+  InitInputDevices(inputs.input);
+  bench::MeasureFrames(state, bench::kGameWindow, [] {
+    struct Drawn {
+      std::shared_ptr<BenchStage> stage = std::make_shared<BenchStage>(*MainDevice);
+      Load load{*stage};
+      platform::Font font{{20, 400, "MS UI Gothic"}};
+    };
+    auto drawn = std::make_shared<Drawn>();
+    RandomUnit::Seed(5);
+    if (Failed(drawn->stage->Init())) std::abort();
+    for (int warmUp = 0; warmUp < 60; ++warmUp) {
+      drawn->stage->UpdateWorld();
+      drawn->load.TopUp();
+    }
+    return [drawn] { drawn->stage->Draw(*MainSprite, drawn->font); };
+  });
+  ReleaseInputDevices();
+  state.counters["draw_calls_per_view"] = callsPerView;
+}
+BENCHMARK(DrawStageFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
