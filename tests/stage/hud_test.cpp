@@ -1,0 +1,170 @@
+#include <gmock/gmock.h>
+
+#include "actors/characters/shared_max_hit_point.h"
+#include "actors/weapons/weapon_base.h"
+#include "stage/hud/hp_gauge.h"
+#include "stage/hud/reload_gauge.h"
+#include "tests/stage/stage_fixture.h"
+
+namespace ostrel_game {
+namespace {
+
+using namespace test_support;
+using platform::Rect;
+using platform::testing::DrawnSprite;
+
+class HudTest : public StageTest {
+ protected:
+  std::vector<DrawnSprite> OfPicture(const DrawnSprites& sprites, const std::string& name) {
+    return Of(sprites, "data/texture/" + name + ".png");
+  }
+  /// The first row of each bar that is drawn, red bar first.
+  std::pair<int, int> BarTops() {
+    const auto sprites = Drawn();
+    const auto red = OfPicture(sprites, "hpgauge_redbar");
+    const auto bar = OfPicture(sprites, "hpgauge_bar");
+    EXPECT_EQ(red.size(), 1u);
+    EXPECT_EQ(bar.size(), 1u);
+    if (red.empty() || bar.empty()) return {-1, -1};
+    return {red[0].source.top, bar[0].source.top};
+  }
+};
+
+TEST_F(HudTest, TheRedBarFollowsFallingHitPointsByQuartersAndSnapsWhenClose) {
+  TestStage& stage = Begin();
+  Player(0).HitByEnemyAttack(400);
+  struct Step {
+    float lag;
+    int redTop;
+  };
+  // 1 → 0.9 → 0.825 → ... the gap shrinks by a quarter a frame until within 0.01.
+  for (const auto [lag, redTop] : {Step{0.9f, 28}, Step{0.825f, 49}, Step{0.76875f, 64}}) {
+    EXPECT_EQ(BarTops(), std::pair(redTop, 112));
+    EXPECT_NEAR(stage.Gauge(0).LagRatio(), lag, 1e-5);
+  }
+  for (int i = 0; i < 20; ++i) Drawn();
+  EXPECT_FLOAT_EQ(stage.Gauge(0).LagRatio(), 0.6f);
+  EXPECT_EQ(BarTops(), std::pair(112, 112));
+}
+
+TEST_F(HudTest, HealingDoesNotRaiseTheRedBar) {
+  TestStage& stage = Begin();
+  Player(0).HitByEnemyAttack(500);
+  for (int i = 0; i < 30; ++i) Drawn();
+  ASSERT_FLOAT_EQ(stage.Gauge(0).LagRatio(), 0.5f);
+  // Back to full, then hit again to 0.7: the red bar stays at 0.5, under the hit points.
+  ASSERT_EQ(Player(0).Restart(), S_OK);
+  Player(0).HitByEnemyAttack(300);
+  EXPECT_EQ(BarTops(), std::pair(140, 84));
+  EXPECT_FLOAT_EQ(stage.Gauge(0).LagRatio(), 0.5f);
+}
+
+TEST_F(HudTest, TheGaugeStandsAtItsPlaceWithTheFaceAndTheNumbers) {
+  Begin({.twoPlayers = true});
+  Player(1).HitByEnemyAttack(250);
+  const auto sprites = Drawn();
+  const auto frames = OfPicture(sprites, "hpgauge_frame");
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0].Place(0, 0), (platform::Vec3{5, 315, 0.03f}));
+  EXPECT_EQ(frames[1].Place(0, 0), (platform::Vec3{635, 315, 0.03f}));
+  const auto bars = OfPicture(sprites, "hpgauge_bar");
+  ASSERT_EQ(bars.size(), 2u);
+  // 750 of 1000: the bar from row 70 of 280, placed as far down.
+  EXPECT_EQ(bars[1].source, (Rect{0, 70, 20, 280}));
+  EXPECT_EQ(bars[1].Place(0, 0), (platform::Vec3{635 + 46, 315 + 22 + 70, 0.03f}));
+  const auto red = OfPicture(sprites, "hpgauge_redbar");
+  ASSERT_EQ(red.size(), 2u);
+  EXPECT_EQ(red[1].color, platform::ColorArgb(255, 255, 20, 80));
+  const auto faces = OfPicture(sprites, "face_azuki");
+  ASSERT_EQ(faces.size(), 1u);
+  EXPECT_EQ(faces[0].Place(0, 0), (platform::Vec3{635 + 44, 315 + 307, 0.03f}));
+}
+
+TEST_F(HudTest, AMaximumOfNothingLeavesTheBarsEmptyRatherThanUndefined) {
+  Begin();
+  SharedMaxHitPoint = 0;
+  EXPECT_EQ(HitPointRatio(Player(0)), 0);
+  EXPECT_EQ(BarTops(), std::pair(70, 280));
+  for (int i = 0; i < 30; ++i) Drawn();
+  EXPECT_EQ(BarTops(), std::pair(280, 280));
+}
+
+TEST(ReloadBars, FillByTheFrameWithoutDividingByNothing) {
+  struct Case {
+    std::int32_t counter;
+    std::int32_t total;
+    int reload;
+    int recharge;
+  };
+  for (const auto& [counter, total, reload, recharge] : {
+           Case{0, 60, 0, 128},
+           Case{15, 60, 32, 96},
+           Case{59, 60, 125, 2},
+           Case{60, 60, 128, 0},
+           Case{90, 60, 128, 0},
+           Case{-5, 60, 0, 128},
+           Case{3, 0, 128, 128},
+           Case{3, -1, 128, 128},
+       }) {
+    SCOPED_TRACE(testing::Message() << counter << "/" << total);
+    EXPECT_EQ(ReloadBarWidth(counter, total), reload);
+    EXPECT_EQ(RechargeBarWidth(counter, total), recharge);
+  }
+}
+
+TEST_F(HudTest, TheReloadBarsShowUnderTheCharacterOnlyWhileTheyFill) {
+  Begin();
+  EXPECT_TRUE(OfPicture(Drawn(), "reload").empty());
+  Hold(LogicalKey::Shot, 0, true);
+  Frames(10);
+  Hold(LogicalKey::Shot, 0, false);
+  Frames(10);
+  Tap(LogicalKey::Reload);
+  const WeaponBase& weapon = *Player(0).Weapon();
+  ASSERT_EQ(weapon.State(), WeaponState::Reloading);
+  const auto reload = OfPicture(Drawn(), "reload");
+  ASSERT_EQ(reload.size(), 2u);
+  EXPECT_EQ(reload[0].source,
+            (Rect{0, 0, ReloadBarWidth(weapon.Counter(), weapon.ReloadTime()), 10}));
+  EXPECT_EQ(reload[0].Place(64, 5), (platform::Vec3{640, 576 + 32, 0.03f}));
+  EXPECT_EQ(reload[1].source, (Rect{0, 10, 128, 48}));
+  EXPECT_EQ(reload[1].Place(64, 5), (platform::Vec3{640, 576 + 32, 0.03f}));
+}
+
+TEST_F(HudTest, TheRechargeBarShowsAboveTheReloadBarInItsTint) {
+  Begin();
+  Tap(LogicalKey::Bom);
+  for (int i = 0; i < 120 && Player(0).MortalAttackRechargeTimer() == 0; ++i) Frame();
+  ASSERT_GT(Player(0).MortalAttackRechargeTimer(), 0);
+  const auto bars = OfPicture(Drawn(), "reload");
+  ASSERT_EQ(bars.size(), 2u);
+  EXPECT_EQ(bars[0].color, platform::ColorArgb(255, 198, 114, 255));
+  EXPECT_EQ(bars[0].source.right, RechargeBarWidth(Player(0).MortalAttackRechargeTimer(),
+                                                   Player(0).MortalAttackRechargeFrames()));
+  EXPECT_EQ(bars[0].Place(64, 5).y, 576 + 32 - 9);
+  EXPECT_EQ(bars[1].source, (Rect{0, 10, 128, 48}));
+}
+
+TEST_F(HudTest, EachPlayersPanelStandsAtTheBottomRightOfTheirHalf) {
+  for (const bool twoPlayers : {false, true}) {
+    SCOPED_TRACE(twoPlayers);
+    Begin({.twoPlayers = twoPlayers});
+    const auto sprites = Drawn();
+    const auto weapons = OfPicture(sprites, "weaponinterface_assaultrifle");
+    const auto kappa = OfPicture(sprites, "mortalattack_interface_kappa");
+    ASSERT_EQ(weapons.size(), twoPlayers ? 2u : 1u);
+    ASSERT_EQ(kappa.size(), 1u);
+    const float right = twoPlayers ? 640 : 1280;
+    EXPECT_EQ(weapons[0].Place(0, 0), (platform::Vec3{right - 200, 720 - 80, 0.03f}));
+    EXPECT_EQ(kappa[0].Place(0, 0), (platform::Vec3{right - 200, 720 - 140, 0.03f}));
+    if (twoPlayers) {
+      const auto yuko = OfPicture(sprites, "mortalattack_interface_azuki");
+      ASSERT_EQ(yuko.size(), 1u);
+      EXPECT_EQ(weapons[1].Place(0, 0), (platform::Vec3{1280 - 200, 720 - 80, 0.03f}));
+      EXPECT_EQ(yuko[0].Place(0, 0), (platform::Vec3{1280 - 200, 720 - 140, 0.03f}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ostrel_game

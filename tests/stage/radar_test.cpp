@@ -1,0 +1,96 @@
+#include "stage/radar/radar.h"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "tests/stage/stage_fixture.h"
+
+namespace ostrel_game {
+namespace {
+
+using namespace test_support;
+using platform::Vec2;
+
+class RadarTest : public StageTest {
+ protected:
+  std::vector<platform::testing::DrawnSprite> Icons() {
+    return Of(Drawn(), "data/texture/radar_icon.png");
+  }
+};
+
+struct MarkerCase {
+  const char* name;
+  bool twoPlayers;
+  Vec2 from;
+  Vec2 target;
+  std::optional<Vec2> marker;
+};
+
+void PrintTo(const MarkerCase& marker, std::ostream* out) { *out << marker.name; }
+
+class RadarMarkerTest : public RadarTest, public ::testing::WithParamInterface<MarkerCase> {};
+
+TEST_P(RadarMarkerTest, AMarkerSitsOnTheInnerFaceOfTheFirstEdgeTheLineCrosses) {
+  const MarkerCase& marker = GetParam();
+  TestStage& stage = Begin({.twoPlayers = marker.twoPlayers});
+  const Radar radar(marker.twoPlayers, stage.Enemies(), stage.GetPlayers());
+  const std::optional<Vec2> found = radar.MarkerPosition(marker.from, marker.target);
+  ASSERT_EQ(found.has_value(), marker.marker.has_value());
+  if (!found) return;
+  EXPECT_NEAR(found->x, marker.marker->x, 0.05);
+  EXPECT_NEAR(found->y, marker.marker->y, 0.05);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Targets, RadarMarkerTest,
+    ::testing::Values(
+        MarkerCase{"InView", false, {640, 576}, {900, 100}, std::nullopt},
+        MarkerCase{"AtThePlayer", false, {640, 576}, {640, 576}, std::nullopt},
+        MarkerCase{"Above", false, {640, 576}, {640, -800}, Vec2{640, 10}},
+        MarkerCase{"Right", false, {640, 576}, {3000, 576}, Vec2{1270, 576}},
+        MarkerCase{"Left", false, {640, 576}, {-50, 576}, Vec2{10, 576}},
+        MarkerCase{"Below", false, {640, 576}, {640, 5000}, Vec2{640, 710}},
+        // Up and to the right at 45 degrees meets the right edge first from near it.
+        MarkerCase{"Diagonal", false, {1200, 576}, {2200, -424}, Vec2{1270, 506}},
+        MarkerCase{"BeyondTheDividerForPlayer1", true, {320, 576}, {900, 576}, Vec2{628, 576}},
+        MarkerCase{"BeyondTheDividerForPlayer2", true, {960, 576}, {100, 576}, Vec2{652, 576}},
+        MarkerCase{"Player2sOuterEdge", true, {960, 576}, {2000, 576}, Vec2{1270, 576}},
+        MarkerCase{"InPlayer1sHalf", true, {320, 576}, {500, 300}, std::nullopt},
+        MarkerCase{"NoDividerWithOnePlayer", false, {320, 576}, {900, 576}, std::nullopt}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RadarTest, TheOtherPlayerIsMarkedInEachViewWhenOutOfIt) {
+  Begin({.twoPlayers = true});
+  // Far apart along the map's x, so each sees the other off screen.
+  Player(0).SetPosition(200, 500);
+  Player(1).SetPosition(200 + 3000, 500);
+  auto icons = Icons();
+  ASSERT_EQ(icons.size(), 2u);
+  for (const auto& icon : icons) {
+    EXPECT_EQ(icon.source, (platform::Rect{20, 0, 40, 20}));
+    EXPECT_FLOAT_EQ(icon.Depth(), 0.035f);
+  }
+  // Both face up the map, so each sees the other beyond the divider.
+  EXPECT_NEAR(icons[0].Place(10, 10).x, 628, 0.05);
+  EXPECT_NEAR(icons[1].Place(10, 10).x, 652, 0.05);
+  EXPECT_EQ(icons[0].state.viewport, (platform::Rect{0, 0, 640, 720}));
+  EXPECT_EQ(icons[1].state.viewport, (platform::Rect{640, 0, 1280, 720}));
+
+  // Side by side both are in view: no marker.
+  Player(1).SetPosition(260, 500);
+  EXPECT_THAT(Icons(), ::testing::IsEmpty());
+}
+
+TEST_F(RadarTest, TheFrameForTheNumberOfPlayersLiesUnderTheMarkers) {
+  for (const bool twoPlayers : {false, true}) {
+    Begin({.twoPlayers = twoPlayers});
+    const auto frames = Of(Drawn(), twoPlayers ? "data/texture/radar_frame2p_wide.png"
+                                               : "data/texture/radar_frame1p_wide.png");
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(frames[0].Place(0, 0), (platform::Vec3{0, 0, 0.04f}));
+  }
+}
+
+}  // namespace
+}  // namespace ostrel_game
