@@ -14,9 +14,11 @@
 #include "tests/scenes/effect_gallery.h"
 #include "tests/scenes/enemy_arena.h"
 #include "tests/scenes/field_view.h"
+#include "tests/scenes/virtual_pads.h"
 #include "tests/scenes/weapon_range.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/input_devices.h"
+#include "tests/support/stage_scene.h"
 #include "tests/support/story.h"
 #include "tests/support/wait_until.h"
 
@@ -24,6 +26,12 @@ namespace {
 
 using namespace ostrel_game;
 using namespace test_support;
+
+/// The stage scene's pads; none elsewhere.
+std::optional<VirtualPads>& Pads() {
+  static std::optional<VirtualPads> pads;
+  return pads;
+}
 
 /// Prints what player 1 does, a line for each event.
 void PrintInput() {
@@ -86,19 +94,21 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + std::min(argc, 2), argv + argc);
   const bool isField = scene == "field" && !arguments.empty();
   const bool isConversation = scene == "conversation";
+  const bool isStage =
+      scene == "stage" && arguments.size() == 1 && (arguments[0] == "1" || arguments[0] == "2");
   const bool isAfterStage =
       (scene == "result" && arguments.size() == 3) || (scene == "ending" && arguments.empty());
-  if (!isField && !isConversation && !isAfterStage &&
+  if (!isField && !isConversation && !isAfterStage && !isStage &&
       (argc != 2 || (scene != "effects" && scene != "characters" && scene != "weapons" &&
                      scene != "input" && scene != "enemies" && scene != "bosses"))) {
     std::cerr << "usage: kestavar-scenes effects|characters|weapons|enemies|bosses|input|"
                  "conversation [FILE...]|"
                  "field BASE [EVENT...] [@ COLUMN ROW ANGLE]|result STAGE DIFFICULTY ITEMS|"
-                 "ending\n";
+                 "ending|stage 1|2\n";
     return 2;
   }
   TestContent content;
-  if (isAfterStage) {
+  if (isAfterStage || isStage) {
     content.onLoadWeapons = [] { return LoadWeaponTextures(GetWeaponCatalogue()); };
   }
   content.firstMode->onUpdate = [&]() -> ModePtr {
@@ -115,6 +125,15 @@ int main(int argc, char** argv) {
       return LeaveFor(content.firstMode, [files] { return BuildMode<ConversationScene>(files); });
     }
     if (isAfterStage) return LeaveFor(content.firstMode, AfterStageScene(scene, arguments));
+    if (isStage) {
+      const bool twoPlayers = arguments[0] == "2";
+      return LeaveFor(content.firstMode, [twoPlayers]() -> ModePtr {
+        auto stage = std::make_shared<StageScene>(*MainDevice, twoPlayers);
+        if (Failed(stage->Init())) return nullptr;
+        stage->everyFrame = [] { Pads()->ApplyCommands("pad.cmd"); };
+        return stage;
+      });
+    }
     if (scene == "weapons") {
       return LeaveFor(content.firstMode, [] { return BuildMode<WeaponRange>(); });
     }
@@ -127,5 +146,8 @@ int main(int argc, char** argv) {
     return content.firstMode;
   };
   if (Failed(InitProgram())) return 1;
-  return Succeeded(RunApplication(*platform::CreateSystem(), content)) ? 0 : 1;
+  const auto system = platform::CreateSystem();
+  // Player 1 keeps the keyboard and the mouse; a test drives player 2 on the second pad.
+  if (isStage) Pads().emplace(2);
+  return Succeeded(RunApplication(*system, content)) ? 0 : 1;
 }
