@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "actors/enemies/enemy_manager.h"
 #include "tests/stage/stage_fixture.h"
 
 namespace ostrel_game {
@@ -59,6 +60,36 @@ INSTANTIATE_TEST_SUITE_P(
         MarkerCase{"InPlayer1sHalf", true, {320, 576}, {500, 300}, std::nullopt},
         MarkerCase{"NoDividerWithOnePlayer", false, {320, 576}, {900, 576}, std::nullopt}),
     [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(RadarTest, EveryEnemyAndSpawnerBeyondTheViewIsMarkedAndThoseInItAreNot) {
+  TestStage& stage = Begin();
+  const Vec2 player = Player(0).GetBody()->GetPositionPixels();
+  // The player faces up the map: far up it lies beyond the top edge, close by in view.
+  stage.Enemies().AddGroup({player.x, player.y - 3000}, EnemyType::GeneralEnemy, 2);
+  stage.Enemies().AddSpawnObject({player.x + 300, player.y - 3000}, 0);
+  stage.Enemies().AddGroup({player.x + 100, player.y - 200}, EnemyType::GeneralEnemy, 0);
+  const auto icons = Icons();
+  ASSERT_EQ(icons.size(), 4u);
+  for (const auto& icon : icons) {
+    EXPECT_EQ(icon.source, (platform::Rect{0, 0, 20, 20}));
+    EXPECT_NEAR(icon.Place(10, 10).y, 10, 0.05);
+    EXPECT_FLOAT_EQ(icon.Depth(), 0.035f);
+  }
+  // The spawner's line leans right.
+  EXPECT_GT(icons[3].Place(10, 10).x, icons[0].Place(10, 10).x + 30);
+}
+
+TEST_F(RadarTest, AGroupWhoseLeaderIsGoneStillHasItsMembersMarked) {
+  TestStage& stage = Begin();
+  const Vec2 player = Player(0).GetBody()->GetPositionPixels();
+  stage.Enemies().AddGroup({player.x, player.y - 3000}, EnemyType::GeneralEnemy, 2);
+  const EnemyGroup& group = *stage.Enemies().Groups().front();
+  group.GetLeader()->HitByCharacterAttack(1 << 30);
+  for (int i = 0; i < 300 && group.GetLeader(); ++i) Frame();
+  ASSERT_FALSE(group.GetLeader());
+  ASSERT_EQ(group.Members().size(), 2u);
+  EXPECT_EQ(Icons().size(), 2u);
+}
 
 TEST_F(RadarTest, TheOtherPlayerIsMarkedInEachViewWhenOutOfIt) {
   Begin({.twoPlayers = true});

@@ -119,8 +119,7 @@ TEST_F(StageViewTest, ADownPlayerDarkensTheirOwnViewToAtMost135) {
     EXPECT_EQ(fades[0].color >> 24, 20u);
     EXPECT_FLOAT_EQ(fades[0].Depth(), 0.03f);
     EXPECT_FLOAT_EQ(fades[0].Place(0, 0).x, x);
-    if (source) EXPECT_EQ(fades[0].source, *source);
-    if (!source) EXPECT_EQ(fades[0].source, kWhole);
+    EXPECT_EQ(fades[0].source, source.value_or(kWhole));
     Frames(100);
     fades = OfPicture("black_back");
     ASSERT_EQ(fades.size(), 1u);
@@ -154,10 +153,10 @@ TEST_F(StageViewTest, ThePauseMenuGrowsItsChosenItemBetweenTwoPinwheels) {
   EXPECT_NEAR(std::hypot(pinwheels[0].Place(126, 63).x - pinwheels[0].Place(0, 63).x,
                          pinwheels[0].Place(126, 63).y - pinwheels[0].Place(0, 63).y),
               126 * 0.35, 1e-3);
-  const auto window = Of(sprites, "data/texture/pausemenu_window.png");
-  ASSERT_EQ(window.size(), 1u);
-  EXPECT_FLOAT_EQ(window[0].Place(194, 138).x, 640);
-  EXPECT_FLOAT_EQ(window[0].Place(194, 138).y, 360);
+  const auto board = Of(sprites, "data/texture/pausemenu_window.png");
+  ASSERT_EQ(board.size(), 1u);
+  EXPECT_FLOAT_EQ(board[0].Place(194, 138).x, 640);
+  EXPECT_FLOAT_EQ(board[0].Place(194, 138).y, 360);
   const auto dim = Of(sprites, "data/texture/black_back.png");
   ASSERT_EQ(dim.size(), 1u);
   EXPECT_EQ(dim[0].color >> 24, 120u);
@@ -200,9 +199,9 @@ TEST_F(StageViewTest, TheGameOverShowsItsTitleAloneUntilFadedInThenItsTwoItems) 
   EXPECT_NEAR(Scale(words[1]), 1.3f, 1e-4);
   EXPECT_EQ(words[2].source, (Rect{0, 128, 192, 192}));
   EXPECT_FLOAT_EQ(words[2].Place(96, 32).y, 534);
-  const auto window = Of(sprites, "data/texture/pausemenu_window.png");
-  ASSERT_EQ(window.size(), 1u);
-  EXPECT_FLOAT_EQ(window[0].Place(194, 138).y, 500);
+  const auto board = Of(sprites, "data/texture/pausemenu_window.png");
+  ASSERT_EQ(board.size(), 1u);
+  EXPECT_FLOAT_EQ(board[0].Place(194, 138).y, 500);
   EXPECT_EQ(Of(sprites, "data/texture/kazaguruma.png").size(), 2u);
 }
 

@@ -10,12 +10,15 @@ using namespace ostrel_game;
 
 namespace {
 
+/// Enough to try every control in the middle of a wave without going down.
+constexpr std::int32_t kMaxHitPoint = 20000;
+
 constexpr const char* kEventMaps[] = {"data/stage/stage01_ev02.me4", "data/stage/stage01_ev03.me4"};
 
 }  // namespace
 
 StageScene::StageScene(platform::GraphicsDevice& device, bool twoPlayers)
-    : GameModeGameBase({CharacterKind::Kappa}, device, twoPlayers, 1000,
+    : GameModeGameBase({CharacterKind::Kappa}, device, twoPlayers, kMaxHitPoint,
                        {CharacterKind::Yuko, WeaponKind::ShotGun}, "data/stage/stage01_ev01.me4", 1,
                        1, false) {}
 

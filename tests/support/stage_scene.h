@@ -8,8 +8,9 @@
 namespace test_support {
 
 /// Stage 1's field, waves and music under a script of its own: each wave follows once the field
-/// is clear, with no conversations; the stage is cleared once the last wave is. For playing the
-/// in-stage mode with one or two players while the real stage scripts are not at hand.
+/// is clear, with no conversations, and the players have 20,000 hit points; the stage is cleared
+/// once the last wave is. For trying the in-stage mode with one or two players, in the scenes tool
+/// and the benchmarks.
 class StageScene final : public ostrel_game::GameModeGameBase {
  public:
   StageScene(platform::GraphicsDevice& device, bool twoPlayers);
