@@ -51,4 +51,18 @@ void StagePlayFrame(benchmark::State& state) {
 }
 BENCHMARK(StagePlayFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+/// Building and loading the stage afresh, as behind the loading screen after the main menu.
+void StageInit(benchmark::State& state) {
+  if (!bench::DrawingScreen::Get(bench::kGameWindow)) return state.SkipWithError("no display");
+  const QuietMachine machine;
+  for (auto _ : state) {
+    auto stage = std::make_shared<test_support::StageScene>(*MainDevice, state.range(0) == 2);
+    if (Failed(stage->Init())) state.SkipWithError("the stage did not load");
+    state.PauseTiming();
+    stage.reset();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(StageInit)->Arg(1)->Arg(2)->Iterations(5)->Unit(benchmark::kMillisecond);
+
 }  // namespace
