@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/sound_manager.h"
+#include "stage/conversation/conversation_window.h"
 #include "stage/game_mode_game_base.h"
 
 namespace ostrel_game {
 
-/// Stage 4, the mountain pass into the snow.
+/// Stage 4, the mountain pass into the snow: a conversation, three waves and a closing
+/// conversation.
 class GameModeGameStage04 : public GameModeGameBase {
  public:
   static constexpr const char* kBaseMap = "data2/stage/stage04_ev01.me4";
@@ -16,6 +19,23 @@ class GameModeGameStage04 : public GameModeGameBase {
   GameModeGameStage04(std::int32_t difficulty, platform::GraphicsDevice& device, bool twoPlayers,
                       std::int32_t maxHitPoint, const PlayerSetup& player1,
                       const PlayerSetup& player2);
+  ~GameModeGameStage04() override;
+
+  /// 0 the first conversation, 1 to 3 the waves, 4 the closing conversation.
+  std::int32_t ScriptState() const { return scriptState_; }
+  const ConversationWindow& BeginConversation() const { return conversationBegin_; }
+  const ConversationWindow& EndConversation() const { return conversationEnd_; }
+
+ protected:
+  HResult LoadStage() override;
+  int UpdateStageScript() override;
+  void DrawStageOverlay(platform::SpriteBatch& sprite) override;
+
+ private:
+  std::int32_t scriptState_ = 0;
+  ConversationWindow conversationBegin_;
+  ConversationWindow conversationEnd_;
+  SoundHandle music_;
 };
 
 }  // namespace ostrel_game

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 
+#include "engine/sound_manager.h"
+#include "stage/conversation/conversation_window.h"
 #include "stage/game_mode_game_base.h"
 
 namespace ostrel_game {
 
-/// Stage 5, the snowfield.
+/// Stage 5, the snowfield: a conversation, one wave and a closing conversation, to the music of
+/// the mountain pass.
 class GameModeGameStage05 : public GameModeGameBase {
  public:
   static constexpr const char* kBaseMap = "data2/stage/stage05_ev01.me4";
@@ -16,6 +19,23 @@ class GameModeGameStage05 : public GameModeGameBase {
   GameModeGameStage05(std::int32_t difficulty, platform::GraphicsDevice& device, bool twoPlayers,
                       std::int32_t maxHitPoint, const PlayerSetup& player1,
                       const PlayerSetup& player2);
+  ~GameModeGameStage05() override;
+
+  /// 0 the first conversation, 1 the wave, 2 the closing conversation.
+  std::int32_t ScriptState() const { return scriptState_; }
+  const ConversationWindow& BeginConversation() const { return conversationBegin_; }
+  const ConversationWindow& EndConversation() const { return conversationEnd_; }
+
+ protected:
+  HResult LoadStage() override;
+  int UpdateStageScript() override;
+  void DrawStageOverlay(platform::SpriteBatch& sprite) override;
+
+ private:
+  std::int32_t scriptState_ = 0;
+  ConversationWindow conversationBegin_;
+  ConversationWindow conversationEnd_;
+  SoundHandle music_;
 };
 
 }  // namespace ostrel_game
