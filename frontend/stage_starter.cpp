@@ -1,6 +1,5 @@
 #include "frontend/stage_starter.h"
 
-#include <type_traits>
 #include <utility>
 
 #include "stage/scripts/game_mode_game_stage01.h"
@@ -15,14 +14,9 @@ namespace {
 
 template <class Stage, class... Extra>
 PendingMode Build(platform::GraphicsDevice& device, const StageStart& start, Extra... extra) {
-  if constexpr (std::is_abstract_v<Stage>) {
-    // A stage whose script is still to be written cannot be started.
-    return {};
-  } else {
-    return Pending(std::make_shared<Stage>(start.difficulty, device, start.twoPlayers,
-                                           start.maxHitPoint, start.player1, start.player2,
-                                           extra...));
-  }
+  return Pending(std::make_shared<Stage>(start.difficulty, device, start.twoPlayers,
+                                         start.maxHitPoint, start.player1, start.player2,
+                                         extra...));
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <type_traits>
-
 #include "actors/characters/shared_max_hit_point.h"
 #include "app/door_transition.h"
 #include "engine/difficulty.h"
@@ -13,8 +11,6 @@
 #include "frontend/game_mode_title.h"
 #include "frontend/save/save_codec.h"
 #include "frontend/save/user_data.h"
-#include "stage/scripts/game_mode_game_stage01.h"
-#include "stage/scripts/game_mode_game_stage02.h"
 #include "tests/frontend/menu_fixture.h"
 
 namespace ostrel_game {
@@ -47,7 +43,6 @@ class StageStartTest : public MenuTest {
 };
 
 TEST_F(StageStartTest, ANewGameStartsTheFirstStageWithFixedSetUpsAndLeavesTheProgressAlone) {
-  if (std::is_abstract_v<GameModeGameStage01>) GTEST_SKIP() << "no script for stage 1 yet";
   const Progress saved{.maxHitPoint = 1500,
                        .characterLevel = {7, 7, 7},
                        .playerCharacter = {CharacterKind::Hina, CharacterKind::Kappa}};
@@ -85,7 +80,6 @@ TEST_F(StageStartTest, ANewGameStartsTheFirstStageWithFixedSetUpsAndLeavesThePro
 }
 
 TEST_F(StageStartTest, TheScenarioSelectStartsTheChosenStageWithTheSavedSetUps) {
-  if (std::is_abstract_v<GameModeGameStage02>) GTEST_SKIP() << "no script for stage 2 yet";
   Progress saved{.maxHitPoint = 1300,
                  .characterLevel = {2, 4, 6},
                  .scenarioOpen = {true, true, false, false, true},
