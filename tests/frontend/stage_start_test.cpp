@@ -11,6 +11,7 @@
 #include "frontend/game_mode_title.h"
 #include "frontend/save/save_codec.h"
 #include "frontend/save/user_data.h"
+#include "stage/game_mode_game_base.h"
 #include "tests/frontend/menu_fixture.h"
 
 namespace ostrel_game {

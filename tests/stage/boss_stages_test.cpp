@@ -193,12 +193,11 @@ TEST_P(Stage3RetryTest, ARetryAtTheEyeStartsAtItsConversationWithANewEyeAndThePl
   EXPECT_EQ(stage.ScriptState(), 9);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    When, Stage3RetryTest,
-    ::testing::Values(Stage3RetryCase{"InTheFight", 0, false},
-                      Stage3RetryCase{"AfterTheGameIsOverInTheFight", 0, true},
-                      Stage3RetryCase{"InTheWaitAfterTheEye", 20, false}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(When, Stage3RetryTest,
+                         ::testing::Values(Stage3RetryCase{"InTheFight", 0, false},
+                                           Stage3RetryCase{"AfterTheGameIsOverInTheFight", 0, true},
+                                           Stage3RetryCase{"InTheWaitAfterTheEye", 20, false}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(BossStageTest, AnEyeBeatenWhileTheGameIsOverIsNotDefeated) {
   auto& stage = Begin<GameModeGameStage03>();
