@@ -53,7 +53,17 @@ DrawingScreen* DrawingScreen::Get(Size window) {
     screen.reset();
     screen = std::make_unique<DrawingScreen>(window);
   }
-  return screen->device_ ? screen.get() : nullptr;
+  if (!screen->device_) return nullptr;
+  screen->MakeCurrent();
+  return screen.get();
+}
+
+void DrawingScreen::MakeCurrent() {
+  // A headless machine of another benchmark may have taken these over and let them go.
+  ostrel_game::MainDevice = device_.get();
+  ostrel_game::MainSprite = batch_.get();
+  test_support::UseGamePacks();
+  ostrel_game::TextureManager::Instance().SetDevice(device_.get());
 }
 
 DrawingScreen::DrawingScreen(Size window)
@@ -65,10 +75,6 @@ DrawingScreen::DrawingScreen(Size window)
     device_ = platform::GraphicsDevice::Create(*system_, *windowObject_, kGameWindow);
   if (!device_) return;
   batch_ = std::make_unique<platform::SpriteBatch>(*device_);
-  ostrel_game::MainDevice = device_.get();
-  ostrel_game::MainSprite = batch_.get();
-  test_support::UseGamePacks();
-  ostrel_game::TextureManager::Instance().SetDevice(device_.get());
 }
 
 DrawingScreen::~DrawingScreen() {

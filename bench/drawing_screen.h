@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "platform/graphics_device.h"
@@ -11,8 +12,9 @@
 namespace bench {
 
 /// A window with the game's device and sprite batch, set as `MainDevice` and `MainSprite`, with
-/// the game's packs. One is kept for every benchmark that draws into a window of its size, so
-/// that only the first pays for the window, the context and the shaders.
+/// the game's packs, whenever a benchmark asks for it. One is kept for every benchmark that draws
+/// into a window of its size, so that only the first pays for the window, the context and the
+/// shaders.
 class DrawingScreen {
  public:
   /// Empty without a display. Asking for another size replaces the screen.
@@ -33,6 +35,10 @@ class DrawingScreen {
   }
 
  private:
+  /// Sets this screen as `MainDevice` and `MainSprite`, the texture manager's device, with the
+  /// game's packs.
+  void MakeCurrent();
+
   platform::Size window_;
   platform::Rect present_;
   std::unique_ptr<platform::System> system_;
@@ -59,7 +65,8 @@ inline constexpr platform::Size kGameWindow{1280, 720};
 inline constexpr int kWarmUpFrames = 10;
 
 /// Runs the function that `prepare` returns inside whole frames of a screen: a few to warm up, so
-/// that pictures are uploaded and shaders built, then the timed ones, whose CPU it reports.
+/// that pictures are uploaded and shaders built, then the timed ones, whose CPU and wall-clock
+/// time per frame it reports ("wall_ms").
 template <class Prepare>
 void MeasureFrames(benchmark::State& state, platform::Size window, Prepare prepare) {
   DrawingScreen* screen = DrawingScreen::Get(window);
@@ -67,8 +74,14 @@ void MeasureFrames(benchmark::State& state, platform::Size window, Prepare prepa
   auto draw = prepare();
   for (int i = 0; i < kWarmUpFrames; ++i) screen->Frame(draw);
   const CpuTimes cpu;
+  const auto start = std::chrono::steady_clock::now();
   for (auto _ : state) screen->Frame(draw);
+  const std::chrono::duration<double, std::milli> wall = std::chrono::steady_clock::now() - start;
   cpu.Report(state);
+  state.counters["wall_ms"] = benchmark::Counter(wall.count(), benchmark::Counter::kAvgIterations);
 }
+
+/// A frame of the game has 1/30 s.
+inline constexpr double kFrameBudgetMs = 1000.0 / 30;
 
 }  // namespace bench

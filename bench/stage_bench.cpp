@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <map>
@@ -17,10 +18,10 @@
 #include "actors/enemies/pooled.h"
 #include "actors/items/object_manager.h"
 #include "app/globals.h"
+#include "bench/budget.h"
 #include "bench/drawing_screen.h"
 #include "engine/input/devices.h"
 #include "engine/random.h"
-#include "engine/texture_manager.h"
 #include "platform/gl/draw_list.h"
 #include "platform/testing/fake_system.h"
 #include "stage/field/field_map.h"
@@ -137,15 +138,39 @@ struct HeadlessStage {
   Load load{*stage};
 };
 
+/// The budgets of this moment: the tick at most 1.5 times its own physics step and at most 4 ms;
+/// its drawing at most 30 draw calls a view and 8 ms of the main thread's CPU.
+constexpr double kTickBudgetMs = 4;
+constexpr double kTickPerStepBudget = 1.5;
+constexpr double kDrawCallsPerViewBudget = 30;
+constexpr double kDrawCpuBudgetMs = 8;
+
+double MillisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
+}
+
 void WorldTick(benchmark::State& state) {
   HeadlessStage headless;
+  const b2World& world = headless.stage->World().World();
+  double tickMs = 0;
+  double stepMs = 0;
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     headless.stage->UpdateWorld();
+    tickMs += MillisecondsSince(start);
+    // The physics times its own step inside the tick: the bare step of these very bodies.
+    stepMs += world.GetProfile().step;
     // What the weapons and the enemies fire, and what is beaten, comes back outside the tick.
     state.PauseTiming();
     headless.load.TopUp();
     state.ResumeTiming();
   }
+  const auto ticks = static_cast<double>(state.iterations());
+  if (ticks == 0 || stepMs == 0) return;
+  bench::ReportAgainstBudget(state, "tick_ms", tickMs / ticks, kTickBudgetMs);
+  state.counters["physics_step_ms"] = stepMs / ticks;
+  bench::ReportAgainstBudget(state, "tick_per_step", tickMs / stepMs, kTickPerStepBudget);
 }
 BENCHMARK(WorldTick)->Unit(benchmark::kMillisecond);
 
@@ -192,13 +217,9 @@ double DrawCallsPerView() {
 
 void DrawStageFrame(benchmark::State& state) {
   if (!bench::DrawingScreen::Get(bench::kGameWindow)) return state.SkipWithError("no display");
-  // The headless machine that counts the calls takes the shell's globals over while it lives.
-  platform::GraphicsDevice* const device = MainDevice;
-  platform::SpriteBatch* const sprite = MainSprite;
+  // The headless machine that counts the calls takes the shell's globals over while it lives;
+  // the screen takes them back.
   const double callsPerView = DrawCallsPerView();
-  MainDevice = device;
-  MainSprite = sprite;
-  TextureManager::Instance().SetDevice(device);
   // The sounds keep the silent mixer that the headless machine left; the players need pads.
   platform::testing::FakeSystem inputs;
   inputs.input.pads.assign(2, platform::PadSnapshot{});
@@ -219,7 +240,12 @@ void DrawStageFrame(benchmark::State& state) {
     return [drawn] { drawn->stage->Draw(*MainSprite, drawn->font); };
   });
   ReleaseInputDevices();
-  state.counters["draw_calls_per_view"] = callsPerView;
+  bench::ReportAgainstBudget(state, "draw_calls_per_view", callsPerView, kDrawCallsPerViewBudget);
+  const auto threadCpu = state.counters.find("thread_cpu_ms");
+  if (threadCpu != state.counters.end()) {
+    const double perFrame = threadCpu->second.value / static_cast<double>(state.iterations());
+    bench::ReportAgainstBudget(state, "thread_cpu_ms", perFrame, kDrawCpuBudgetMs);
+  }
 }
 BENCHMARK(DrawStageFrame)->Unit(benchmark::kMillisecond);
 
