@@ -6,6 +6,8 @@
 //
 // Usage: kestavar-stage-soak [frames]   (on a display: Xvfb will do)
 // Exits with 1 when a budget is missed, 2 when the stage cannot be played.
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -82,7 +84,8 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "the stage did not load\n");
     return 2;
   }
-  const std::chrono::duration<double, std::milli> initMs = std::chrono::steady_clock::now() - loading;
+  const std::chrono::duration<double, std::milli> initMs =
+      std::chrono::steady_clock::now() - loading;
   stage->everyFrame = [&stage] { KeepPlayersStanding(*stage); };
 
   double peakAfterFirstMinute = 0;
@@ -109,6 +112,10 @@ int main(int argc, char** argv) {
   std::printf("stage 1, two players, %d frames (%.1f min of play) in %.0f s\n", frames,
               frames / static_cast<double>(kFramesPerMinute), played.count());
   std::printf("%-40s %9.1f MiB\n", "resident before the stage", beforeMiB);
+  const struct mallinfo2 heap = mallinfo2();
+  std::printf("%-40s %9.1f MiB (%.1f MiB more held free)\n", "heap in use at the end",
+              static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
+              static_cast<double>(heap.fordblks) / (1 << 20));
   bool within = Report("stage initialisation", initMs.count(), 1000, "ms");
   within = Report("peak resident set in the stage", peak, kPeakBudgetMiB, "MiB") && within;
   if (frames > kFramesPerMinute) {

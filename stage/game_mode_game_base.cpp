@@ -134,8 +134,10 @@ HResult GameModeGameBase::Init() {
   // Back to the middle, so that the title slides up again after a retry.
   gameOverTitlePosition_ = ScreenCentre();
 
-  for (auto [picture, path] : {std::pair{&black_, "data/texture/black_back.png"},
-                               std::pair{&menuPicture_, "data/texture/pausemenu.png"},
+  // The dark of the fades and the pause covers the screen at its own size, as does the
+  // conversations' backdrop of the same picture.
+  if (Failed(black_.Load("data/texture/black_back.png", platform::MipChain::None))) return E_FAIL;
+  for (auto [picture, path] : {std::pair{&menuPicture_, "data/texture/pausemenu.png"},
                                std::pair{&pauseWindow_, "data/texture/pausemenu_window.png"},
                                std::pair{&pinwheel_, "data/texture/kazaguruma.png"}}) {
     if (Failed(picture->Load(path))) return E_FAIL;

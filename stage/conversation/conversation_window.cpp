@@ -72,17 +72,22 @@ HResult ConversationWindow::InitResources() {
                                      {&shared.blackBack, "data/texture/black_back.png"}}) {
     if (Failed(LoadRequired(*handle, path))) result = E_FAIL;
   }
-  // The old table goes only after the new one holds its pictures, so that a stage that starts
-  // again finds them all still decoded.
-  StandPictureTable standPictures;
-  for (int id = 0; id < kStandPictureIdCount; ++id) {
+  // The portraits come with the conversations that name them; a stage that starts again keeps
+  // those it has.
+  return result;
+}
+
+void ConversationWindow::LoadPortraits(const std::vector<ConversationEntry>& entries) {
+  // Decoded, each portrait is megabytes: a stage holds only those of its own conversations.
+  StandPictureTable& table = Shared().standPictures;
+  for (const ConversationEntry& entry : entries) {
+    const int id = entry.standPictureId;
+    if (id < 0 || id >= kStandPictureIdCount || table.contains(id)) continue;
     TextureHandle picture;
     if (Succeeded(picture.Load("data/texture/standpic_" + std::to_string(id) + ".png", kOwnSize))) {
-      standPictures.emplace(id, std::move(picture));
+      table.emplace(id, std::move(picture));
     }
   }
-  shared.standPictures = std::move(standPictures);
-  return result;
 }
 
 void ConversationWindow::ReleaseResources() {
@@ -115,6 +120,7 @@ HResult ConversationWindow::Load(const std::string& fileName) {
     return E_FAIL;
   }
   entries_ = std::move(parsed.entries);
+  LoadPortraits(entries_);
   StartLine(0, 0);
   return S_OK;
 }

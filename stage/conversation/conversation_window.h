@@ -29,13 +29,16 @@ class ConversationWindow {
   static platform::FontDesc TextFont();
   static platform::FontDesc NameFont();
 
-  /// The fonts, the window's pictures and every portrait, shared by all windows. The three
-  /// pictures of the window itself are required; portraits are taken where they exist.
+  /// The fonts and the window's pictures, shared by all windows, and required.
   static HResult InitResources();
+  /// Lets go of those and of every portrait.
   static void ReleaseResources();
+  /// The portraits that the conversations loaded since `ReleaseResources` name, shared by all
+  /// windows.
   static const StandPictureTable& StandPictureTextures();
 
-  /// Reads a conversation from the packs and starts it from its first line, with no portraits
+  /// Reads a conversation from the packs, adds the portraits it names to the shared ones (ids 0
+  /// to 199, where a picture exists) and starts it from its first line, with no portraits shown
   /// yet. A damaged file fails with a debug line and leaves nothing to play.
   HResult Load(const std::string& fileName);
 
@@ -62,6 +65,7 @@ class ConversationWindow {
   const StandPictures& Pictures() const { return standPictures_; }
 
  private:
+  static void LoadPortraits(const std::vector<ConversationEntry>& entries);
   const std::string& CurrentLine() const;
   bool IsLineComplete() const;
   void StartLine(int entryIndex, int lineIndex);

@@ -61,8 +61,10 @@ void Radar::AddWall(const b2Vec2& centre, const b2Vec2& halfExtents) {
 
 HResult Radar::LoadResources() {
   if (Failed(icon_.Load("data/texture/radar_icon.png"))) return E_FAIL;
-  return frame_.Load(twoPlayers_ ? "data/texture/radar_frame2p_wide.png"
-                                 : "data/texture/radar_frame1p_wide.png");
+  // The frame covers the whole screen, drawn at its own size.
+  return frame_.Load(
+      twoPlayers_ ? "data/texture/radar_frame2p_wide.png" : "data/texture/radar_frame1p_wide.png",
+      platform::MipChain::None);
 }
 
 std::optional<platform::Vec2> Radar::MarkerPosition(const platform::Vec2& from,

@@ -285,19 +285,31 @@ TEST_F(ConversationWindowTest, AMissingPortraitIsReportedAtEveryFrameAndTheRestP
   EXPECT_EQ(conversation.EntryIndex(), 1);
 }
 
-TEST_F(ConversationWindowTest, PortraitsAreTakenFromIds0To199) {
-  auto files = Files("[甲,0,0]\nあ\n");
+TEST_F(ConversationWindowTest, PortraitsAreTakenFromIds0To199AsTheConversationsNameThem) {
+  auto files = Files("[甲,0,2]\nあ\n[乙,1,199]\nい\n[丙,0,200]\nう\n[丁,1,-1]\nえ\n");
   files.push_back({"data/texture/standpic_199.png", Png(8, 8)});
   files.push_back({"data/texture/standpic_200.png", Png(8, 8)});
+  files.push_back({"d.dat", Utf8ToCp932("[甲,0,0]\nあ\n[乙,1,2]\nい\n")});
   UsePack(files);
+  const auto ids = [] {
+    std::vector<int> ids;
+    for (const auto& [id, picture] : ConversationWindow::StandPictureTextures()) ids.push_back(id);
+    return ids;
+  };
   ASSERT_EQ(ConversationWindow::InitResources(), S_OK);
-  std::vector<int> ids;
-  for (const auto& [id, picture] : ConversationWindow::StandPictureTextures()) ids.push_back(id);
-  EXPECT_THAT(ids, ElementsAre(0, 1, 2, 199));
+  EXPECT_THAT(ids(), ::testing::IsEmpty());
+  ASSERT_EQ(conversation.Load("c.dat"), S_OK);
+  EXPECT_THAT(ids(), ElementsAre(2, 199));
+  // A second conversation adds its own and shares the rest.
+  const platform::Texture two = ConversationWindow::StandPictureTextures().at(2).Get();
+  ConversationWindow other;
+  ASSERT_EQ(other.Load("d.dat"), S_OK);
+  EXPECT_THAT(ids(), ElementsAre(0, 2, 199));
+  EXPECT_EQ(ConversationWindow::StandPictureTextures().at(2).Get(), two);
   // A stage that starts again keeps the pictures it had.
-  const platform::Texture first = ConversationWindow::StandPictureTextures().at(0).Get();
   ASSERT_EQ(ConversationWindow::InitResources(), S_OK);
-  EXPECT_EQ(ConversationWindow::StandPictureTextures().at(0).Get(), first);
+  ASSERT_EQ(conversation.Load("c.dat"), S_OK);
+  EXPECT_EQ(ConversationWindow::StandPictureTextures().at(2).Get(), two);
   ConversationWindow::ReleaseResources();
   EXPECT_TRUE(ConversationWindow::StandPictureTextures().empty());
 }
