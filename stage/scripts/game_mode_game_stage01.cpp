@@ -43,7 +43,7 @@ HResult GameModeGameStage01::LoadStage() {
   scriptState_ = 0;
   SetWorldFrozen(true);
   if (Failed(music_.Load("data/sound/bgm_stage1.wav")) ||
-      Failed(black_.Load("data/texture/black_back.png")) ||
+      Failed(black_.Load("data/texture/black_back.png", platform::MipChain::None)) ||
       Failed(prologueText_.Load("data/texture/prolog_text.png", platform::MipChain::None)) ||
       Failed(logo_.Load("data2/texture/TitleRogo.png")) ||
       Failed(LoadConversations({{&conversationBegin_, "data2/stage/stage01_conv_begin.dat"},

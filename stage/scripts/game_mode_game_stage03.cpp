@@ -34,7 +34,7 @@ GameModeGameStage03::~GameModeGameStage03() {
 HResult GameModeGameStage03::LoadFiles() {
   if (Failed(music_.Load("data/sound/bgm_stage3.wav")) ||
       Failed(bossMusic_.Load("data/sound/bgm_stage3_boss.wav")) ||
-      Failed(black_.Load("data/texture/black_back.png"))) {
+      Failed(black_.Load("data/texture/black_back.png", platform::MipChain::None))) {
     return E_FAIL;
   }
   if (Failed(

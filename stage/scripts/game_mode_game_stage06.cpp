@@ -26,7 +26,7 @@ HResult GameModeGameStage06::LoadFiles() {
   // The shrine's music and its boss music serve the summit too.
   if (Failed(music_.Load("data/sound/bgm_stage3.wav")) ||
       Failed(bossMusic_.Load("data/sound/bgm_stage3_boss.wav")) ||
-      Failed(black_.Load("data/texture/black_back.png"))) {
+      Failed(black_.Load("data/texture/black_back.png", platform::MipChain::None))) {
     return E_FAIL;
   }
   if (Failed(LoadConversations(

@@ -42,16 +42,16 @@ TEST_P(StageLoaderTest, AStageWhoseMusicPicturesOrConversationsCannotBeReadDoesN
   EXPECT_EQ(stage.init(), E_FAIL);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Stages, StageLoaderTest,
-    ::testing::Values(DamagedFile{0, "data/texture/prolog_text.png"},
-                      DamagedFile{0, "data2/stage/stage01_conv_end.dat"},
-                      DamagedFile{1, "data/sound/bgm_stage2.wav"},
-                      DamagedFile{2, "data/sound/bgm_stage3_boss.wav"},
-                      DamagedFile{2, "data/stage/stage03_conv_end.dat"},
-                      DamagedFile{3, "data/stage/stage04_conv_end.dat"},
-                      DamagedFile{4, "data/stage/stage05_conv_begin.dat"},
-                      DamagedFile{5, "data/stage/stage06_conv_afterboss.dat"}));
+INSTANTIATE_TEST_SUITE_P(Stages, StageLoaderTest,
+                         ::testing::Values(DamagedFile{0, "data/texture/prolog_text.png"},
+                                           DamagedFile{0, "data2/stage/stage01_conv_end.dat"},
+                                           DamagedFile{1, "data/sound/bgm_stage2.wav"},
+                                           DamagedFile{2, "data/sound/bgm_stage3_boss.wav"},
+                                           DamagedFile{2, "data/stage/stage03_conv_end.dat"},
+                                           DamagedFile{3, "data/stage/stage04_conv_end.dat"},
+                                           DamagedFile{4, "data/stage/stage05_conv_begin.dat"},
+                                           DamagedFile{5,
+                                                       "data/stage/stage06_conv_afterboss.dat"}));
 
 }  // namespace
 }  // namespace ostrel_game
