@@ -14,6 +14,7 @@
 #include "tests/scenes/effect_gallery.h"
 #include "tests/scenes/enemy_arena.h"
 #include "tests/scenes/field_view.h"
+#include "tests/scenes/script_scene.h"
 #include "tests/scenes/virtual_pads.h"
 #include "tests/scenes/weapon_range.h"
 #include "tests/support/headless_game.h"
@@ -96,19 +97,21 @@ int main(int argc, char** argv) {
   const bool isConversation = scene == "conversation";
   const bool isStage =
       scene == "stage" && arguments.size() == 1 && (arguments[0] == "1" || arguments[0] == "2");
+  const bool isScript = scene == "script" && arguments.size() == 1 && arguments[0].size() == 1 &&
+                        arguments[0][0] >= '1' && arguments[0][0] <= '6';
   const bool isAfterStage =
       (scene == "result" && arguments.size() == 3) || (scene == "ending" && arguments.empty());
-  if (!isField && !isConversation && !isAfterStage && !isStage &&
+  if (!isField && !isConversation && !isAfterStage && !isStage && !isScript &&
       (argc != 2 || (scene != "effects" && scene != "characters" && scene != "weapons" &&
                      scene != "input" && scene != "enemies" && scene != "bosses"))) {
     std::cerr << "usage: kestavar-scenes effects|characters|weapons|enemies|bosses|input|"
                  "conversation [FILE...]|"
                  "field BASE [EVENT...] [@ COLUMN ROW ANGLE]|result STAGE DIFFICULTY ITEMS|"
-                 "ending|stage 1|2\n";
+                 "ending|stage 1|2|script 1..6\n";
     return 2;
   }
   TestContent content;
-  if (isAfterStage || isStage) {
+  if (isAfterStage || isStage || isScript) {
     content.onLoadWeapons = [] { return LoadWeaponTextures(GetWeaponCatalogue()); };
   }
   content.firstMode->onUpdate = [&]() -> ModePtr {
@@ -133,6 +136,11 @@ int main(int argc, char** argv) {
         stage->everyFrame = [] { Pads()->ApplyCommands("pad.cmd"); };
         return stage;
       });
+    }
+    if (isScript) {
+      const int stage = arguments[0][0] - '0';
+      return LeaveFor(content.firstMode,
+                      [stage]() -> ModePtr { return ScriptScene::Build(*MainDevice, stage); });
     }
     if (scene == "weapons") {
       return LeaveFor(content.firstMode, [] { return BuildMode<WeaponRange>(); });
