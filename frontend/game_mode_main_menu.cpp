@@ -413,11 +413,26 @@ std::shared_ptr<GameModeBase> GameModeMainMenu::HandOverNow() {
   }
   return HandOver(
       [this] {
+        // Nothing draws the menu again, and the stage's pictures need the room.
+        ReleasePictures();
         std::shared_ptr<GameModeBase> stage = next_.Initialise();
         DifficultyWindow::Reset();
         return stage;
       },
       {.reportFailure = false});
+}
+
+void GameModeMainMenu::ReleasePictures() {
+  for (TextureHandle* picture :
+       {&background_, &arrow_, &unused1_, &panelFaces_, &weaponBack_, &weaponShade_,
+        &weaponNoEntry_, &weaponArrows_, &messageWindow_, &star_, &characterBack_, &decided_,
+        &unused2_, &scenarioFrame_, &thumbnails_, &characterNoEntry_}) {
+    picture->Release();
+  }
+  for (auto* row : {&standPictures_, &portraits_, &activePortraits_}) {
+    for (TextureHandle& picture : *row) picture.Release();
+  }
+  for (TextureHandle& picture : playerMarks_) picture.Release();
 }
 
 void GameModeMainMenu::BounceArrows() {

@@ -65,6 +65,8 @@ class GameModeMainMenu final : public GameModeBase {
   void ChangeWeapon(int player, int direction);
   void StartScenario(std::int32_t scenario);
   std::shared_ptr<GameModeBase> HandOverNow();
+  /// Lets go of the menu's own pictures once it has left for a stage.
+  void ReleasePictures();
 
   void BounceArrows();
   void AnimatePanels(std::int32_t cursor);

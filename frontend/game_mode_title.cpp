@@ -132,6 +132,8 @@ std::shared_ptr<GameModeBase> GameModeTitle::Update() {
     if (!next_) return nullptr;
     return HandOver(
         [this] {
+          // Nothing draws the title again, and the next mode's pictures need the room.
+          ReleasePictures();
           std::shared_ptr<GameModeBase> next = next_.Initialise();
           DifficultyWindow::Reset();
           return next;
@@ -148,6 +150,13 @@ std::shared_ptr<GameModeBase> GameModeTitle::Update() {
 }
 
 void GameModeTitle::ResetScrolls() { scrolls_.fill({}); }
+
+void GameModeTitle::ReleasePictures() {
+  for (TextureHandle* picture : {&back_, &playerSelect_, &logoPicture_, &menuLetters_, &panelFrame_,
+                                 &roller_, &paper_, &pattern_, &cloud_}) {
+    picture->Release();
+  }
+}
 
 void GameModeTitle::MoveCursors(int player) {
   if (DifficultyWindow::IsOpen()) DifficultyWindow::Update(player);

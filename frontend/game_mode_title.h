@@ -69,6 +69,8 @@ class GameModeTitle final : public GameModeBase {
   enum class Turn { Next, EndFrame };
 
   void ResetScrolls();
+  /// Lets go of the title's own pictures once it has left for good.
+  void ReleasePictures();
   void MoveCursors(int player);
   Turn HandleChoice(int player);
   void ChooseInPanel(int player);

@@ -80,6 +80,9 @@ void GameModeGameStage01::UpdatePrologue() {
     OpenDoors();
     blackAlpha_ = 0;
     scriptState_ = 1;
+    // Only the prologue shows these, and it is over: a retry loads them again.
+    prologueText_.Release();
+    logo_.Release();
   }
 }
 
