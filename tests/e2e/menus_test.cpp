@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include "engine/input/key_config.h"
 #include "engine/pack_files.h"
 #include "frontend/save/save_codec.h"
@@ -24,6 +26,12 @@ constexpr platform::Color kLitPortrait = 0xFFFFEEB8;
 constexpr Rect kBeam{0, 0, 1280, 44};
 /// Where the preparation screen's help goes on when it takes two lines.
 constexpr Rect kHelpsSecondLine{150, 585, 480, 630};
+/// The gold band at the top of player 1's hit-point post, which only a stage in play shows.
+constexpr Rect kGaugeBand{40, 327, 82, 333};
+constexpr platform::Vec2 kGaugeBandInPicture{35, 12};
+/// The picture of the chosen scenario, and the width of each in "Thumbnail.png".
+constexpr Rect kThumbnail{700, 50, 1219, 407};
+constexpr float kThumbnailWidth = 519;
 
 /// The game in a window that fills a screen of the picture's own size, played by keyboard.
 class MenusTest : public ::testing::Test {
@@ -53,6 +61,10 @@ class MenusTest : public ::testing::Test {
   }
   /// Whether `area` of the screen comes to show the same part of a picture of the packs.
   bool ComesToShow(const Rect& area, const std::string& path) const {
+    return ComesToShow(area, path, {static_cast<float>(area.left), static_cast<float>(area.top)});
+  }
+  /// Whether `area` comes to show the part of a picture of the packs from `origin` on.
+  bool ComesToShow(const Rect& area, const std::string& path, platform::Vec2 origin) const {
     UseGamePacks();
     varnellibrary::LoadedFile file;
     platform::Image picture;
@@ -63,11 +75,21 @@ class MenusTest : public ::testing::Test {
       int alike = 0;
       for (int y = 0; y < shot.height; y += 4) {
         for (int x = 0; x < shot.width; x += 4) {
-          alike += LooksLike(PixelAt(shot, x, y), PixelAt(picture, area.left + x, area.top + y));
+          alike += LooksLike(PixelAt(shot, x, y), PixelAt(picture, static_cast<int>(origin.x) + x,
+                                                          static_cast<int>(origin.y) + y));
         }
       }
       return alike * 10 > (shot.width / 4) * (shot.height / 4) * 9;
     });
+  }
+  /// Holds the special-attack button, which hurries a prologue and reads a conversation through,
+  /// until the stage is in play.
+  bool PlaysTheStage() const {
+    desktop.Xdotool({"mousemove", "640", "360", "mousedown", "3"});
+    const bool playing =
+        ComesToShow(kGaugeBand, "data/texture/hpgauge_frame.png", kGaugeBandInPicture);
+    desktop.Xdotool({"mouseup", "3"});
+    return playing;
   }
   /// The label of the menu item whose letters are centred on row `y`.
   static Rect Label(int y) { return {482, y - 30, 802, y + 30}; }
@@ -136,6 +158,31 @@ TEST_F(MenusTest, ContinueLeadsToTheMainMenuWhereTheChoicesAreSaved) {
   EXPECT_EQ(saved.playerCharacter[1], ostrel_game::CharacterKind::Kappa);
   EXPECT_EQ(saved.playerWeaponKind[0], ostrel_game::WeaponKind::ShotGun);
   EXPECT_EQ(saved.playerWeaponNumber[0], 0);
+}
+
+TEST_F(MenusTest, TheScenarioSelectStartsAnOpenScenarioAndStopsBeforeALockedOne) {
+  WriteFile("save.dat", ostrel_game::EncodeSave({.scenarioOpen = {true, true}}));
+  Process game({KESTAVAR_GAME}, "game.out");
+  ASSERT_TRUE(ComesToShow(kBelowTheClouds, "data/texture/TitleBack.png"));
+  Tap("Return");
+  ASSERT_TRUE(ComesToHave(Bobbing(520), kChosenLetters)) << "continue";
+  Tap("Return");
+  ASSERT_TRUE(ComesToHave({482, 450, 866, 510}, kChosenLetters, 2)) << "one player";
+  Tap("Return");
+  ASSERT_TRUE(ComesToShow(kBeam, "data/texture/mainmenu.png"));
+  Tap("Right");
+  Tap("Right");
+  Tap("Return");
+  ASSERT_TRUE(ComesToShow(kThumbnail, "data/texture/Thumbnail.png", {0, 0}));
+  // The third scenario is locked: the cursor stays on the second.
+  Tap("Down");
+  Tap("Down");
+  ASSERT_TRUE(ComesToShow(kThumbnail, "data/texture/Thumbnail.png", {kThumbnailWidth, 0}));
+  Tap("Return");
+  Tap("Return");
+  EXPECT_TRUE(PlaysTheStage()) << FileContents("game.out");
+  game.Signal(SIGTERM);
+  EXPECT_EQ(game.Wait(), 0);
 }
 
 }  // namespace

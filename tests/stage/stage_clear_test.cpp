@@ -72,9 +72,10 @@ TEST_F(StageClearTest, TheWeaponItemsPickedUpBecomeAwardsThatTheSaveAndTheMainMe
   const std::vector<WeaponInfo> candidates =
       FindObtainableWeapons(GetWeaponCatalogue(), 1, kNormal);
   for (const WeaponInfo& award : awards) {
-    EXPECT_TRUE(std::any_of(candidates.begin(), candidates.end(), [&](const WeaponInfo& c) {
-      return c.kind == award.kind && c.number == award.number;
-    })) << award.name << " cannot be won on stage 1";
+    EXPECT_TRUE(std::any_of(
+        candidates.begin(), candidates.end(),
+        [&](const WeaponInfo& c) { return c.kind == award.kind && c.number == award.number; }))
+        << award.name << " cannot be won on stage 1";
   }
   EXPECT_FALSE(GetUserData().scenarioCleared[0][kNormal]) << "nothing is recorded before Decision";
 
