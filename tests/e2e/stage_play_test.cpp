@@ -10,6 +10,7 @@
 
 #include "engine/input/key_config.h"
 #include "engine/pack_files.h"
+#include "frontend/save/save_codec.h"
 #include "tests/e2e/desktop.h"
 #include "tests/support/color_match.h"
 #include "tests/support/wait_until.h"
@@ -58,12 +59,18 @@ class StagePlayTest : public ::testing::Test {
 
   /// Whether `area` comes to show the part of a picture of the packs from `origin` on.
   bool ShowsPicture(const Rect& area, const std::string& path, platform::Vec2 origin) const {
+    return ShowsPictureDoing(area, path, origin, [] {});
+  }
+  /// The same, doing `meanwhile` before each look.
+  bool ShowsPictureDoing(const Rect& area, const std::string& path, platform::Vec2 origin,
+                         const std::function<void()>& meanwhile) const {
     UseGamePacks();
     varnellibrary::LoadedFile file;
     platform::Image picture;
     varnellibrary::LoadFileFromPacks(path, file);
     if (DecodePng(file.Bytes(), picture) != platform::ImageError::None) return false;
     return WaitUntil([&] {
+      meanwhile();
       const platform::Image shot = desktop.Screenshot(area);
       for (int y = 0; y < shot.height; ++y) {
         for (int x = 0; x < shot.width; ++x) {
@@ -122,6 +129,9 @@ class StagePlayTest : public ::testing::Test {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
     Pad(kind, control, 0);
   }
+
+  /// Asks the scene to do what a command file of its own says (tests/scenes/scenes_main.cpp).
+  static void Command(const std::string& name) { WriteFile(name, ""); }
 
   Desktop desktop{{1280, 720}};
 
@@ -185,6 +195,37 @@ TEST_F(StagePlayTest, TwoPlayersShareTheScreenAndTheSecondPlaysOnAPad) {
   EXPECT_TRUE(TextChanges(stock, [&] { PadPress("button", kButtonX, 1, 0.15); }));
   // Player 1's half goes on by itself meanwhile.
   Quit();
+}
+
+TEST_F(StagePlayTest, ClearingTheStageShowsItsAwardsAndTheMainMenuSavesThem) {
+  Start("1");
+  Command("items.cmd");
+  ASSERT_TRUE(WaitUntil([] { return !std::filesystem::exists("items.cmd"); }));
+  // Every wave struck down, one after the other, until the stage is cleared.
+  const Rect resultMargin{0, 300, 150, 420};
+  ASSERT_TRUE(ShowsPictureDoing(resultMargin, "data/texture/result.png", {0, 300}, [] {
+    if (!std::filesystem::exists("kill.cmd")) Command("kill.cmd");
+  }));
+  // Three rows, each a weapon not obtained before.
+  for (const int row : {0, 1, 2}) {
+    EXPECT_TRUE(
+        ShowsPicture({320, 152 + 60 * row, 350, 168 + 60 * row}, "data/texture/new.png", {10, 12}))
+        << row;
+  }
+  desktop.Xdotool(
+      {"mousemove", "640", "360", "keydown", "Return", "sleep", "0.15", "keyup", "Return"});
+  ASSERT_TRUE(ShowsPicture({0, 0, 1280, 44}, "data/texture/mainmenu.png", {0, 0}));
+  Quit();
+  ostrel_game::UserData::OstrelParameters saved;
+  ASSERT_TRUE(ostrel_game::DecodeSave(FileContents("save.dat"), saved));
+  EXPECT_TRUE(saved.scenarioCleared[0][1]);
+  EXPECT_TRUE(saved.scenarioOpen[1]);
+  int obtained = 0;
+  for (const auto& kind : saved.weaponObtained) {
+    for (const bool weapon : kind) obtained += weapon;
+  }
+  EXPECT_GE(obtained, 1);
+  EXPECT_LE(obtained, 3);
 }
 
 }  // namespace

@@ -2,11 +2,16 @@
 #include <filesystem>
 #include <iostream>
 
+#include "actors/characters/character_base.h"
+#include "actors/enemies/enemy_manager.h"
+#include "actors/items/items.h"
+#include "actors/items/object_manager.h"
 #include "actors/weapons/weapon_catalogue.h"
 #include "app/application.h"
 #include "app/door_transition.h"
 #include "app/globals.h"
 #include "app/mode_switch.h"
+#include "app/stage_exits.h"
 #include "frontend/kestavar_content.h"
 #include "frontend/save/stage_result.h"
 #include "tests/scenes/character_gallery.h"
@@ -32,6 +37,46 @@ using namespace test_support;
 std::optional<VirtualPads>& Pads() {
   static std::optional<VirtualPads> pads;
   return pads;
+}
+
+/// The scenes' shell, whose stage leaves for the game's own screens: the result screen once it is
+/// cleared, and the main menu after quitting.
+struct SceneContent : TestContent {
+  ModePtr BuildTitle(platform::GraphicsDevice& device) override {
+    return frontend.BuildTitle(device);
+  }
+  ModePtr BuildMainMenu(platform::GraphicsDevice& device, bool twoPlayers) override {
+    return frontend.BuildMainMenu(device, twoPlayers);
+  }
+  ModePtr BuildResult(platform::GraphicsDevice& device, bool twoPlayers,
+                      const StageResult& result) override {
+    return frontend.BuildResult(device, twoPlayers, result);
+  }
+  ModePtr BuildEnding(platform::GraphicsDevice& device, bool twoPlayers,
+                      const StageResult& result) override {
+    return frontend.BuildEnding(device, twoPlayers, result);
+  }
+  KestavarContent frontend;
+};
+
+/// What a test asks of the stage by creating a file: "kill.cmd" strikes down every enemy and
+/// spawner of the field as a special attack would, "items.cmd" puts three weapon items where
+/// player 1 stands.
+void ApplyStageCommands(StageScene& stage) {
+  if (std::filesystem::remove("kill.cmd")) {
+    constexpr int kDeadly = 1 << 20;
+    for (const auto& group : stage.Enemies().Groups()) {
+      if (group->GetLeader()) group->GetLeader()->HitByCharacterAttack(kDeadly);
+      for (const auto& member : group->Members()) member->HitByCharacterAttack(kDeadly);
+    }
+    for (const auto& spawner : stage.Enemies().SpawnObjects()) {
+      spawner->HitByCharacterAttack(kDeadly);
+    }
+  }
+  if (std::filesystem::remove("items.cmd")) {
+    const platform::Vec2 at = stage.GetPlayers().front()->GetBody()->GetPositionPixels();
+    for (int i = 0; i < 3; ++i) stage.Objects().Add(std::make_shared<WeaponItem>(), at.x, at.y, 0);
+  }
 }
 
 /// Prints what player 1 does, a line for each event.
@@ -82,9 +127,8 @@ std::function<ModePtr()> AfterStageScene(const std::string& scene,
     result = {std::stoi(arguments[0]), std::stoi(arguments[1]), std::stoi(arguments[2])};
   }
   return [scene, result]() -> ModePtr {
-    static KestavarContent frontend;
-    return scene == "result" ? frontend.BuildResult(*MainDevice, false, result)
-                             : frontend.BuildEnding(*MainDevice, false, result);
+    return scene == "result" ? MainStageExits->BuildResult(*MainDevice, false, result)
+                             : MainStageExits->BuildEnding(*MainDevice, false, result);
   };
 }
 
@@ -110,7 +154,7 @@ int main(int argc, char** argv) {
                  "ending|stage 1|2|script 1..6\n";
     return 2;
   }
-  TestContent content;
+  SceneContent content;
   if (isAfterStage || isStage || isScript) {
     content.onLoadWeapons = [] { return LoadWeaponTextures(GetWeaponCatalogue()); };
   }
@@ -133,7 +177,10 @@ int main(int argc, char** argv) {
       return LeaveFor(content.firstMode, [twoPlayers]() -> ModePtr {
         auto stage = std::make_shared<StageScene>(*MainDevice, twoPlayers);
         if (Failed(stage->Init())) return nullptr;
-        stage->everyFrame = [] { Pads()->ApplyCommands("pad.cmd"); };
+        stage->everyFrame = [scene = stage.get()] {
+          Pads()->ApplyCommands("pad.cmd");
+          ApplyStageCommands(*scene);
+        };
         return stage;
       });
     }
