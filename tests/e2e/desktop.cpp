@@ -78,8 +78,17 @@ std::optional<WindowInfo> Desktop::WaitForWindow(const std::string& title) const
 bool Desktop::Answer(const std::string& caption, const std::string& key) const {
   const auto box = WaitForWindow(caption);
   if (!box) return false;
-  Xdotool({"windowfocus", std::to_string(box->id), "key", key});
-  return WaitUntil([&] { return !FindWindow(caption); });
+  const auto gone = [&] {
+    XWindowAttributes a{};
+    return !XGetWindowAttributes(display_, box->id, &a) || a.map_state != IsViewable;
+  };
+  // A box can be mapped a moment before it reads its keys, so a key may be lost on a busy
+  // machine: press it again while this very box stays.
+  for (int press = 0; press < 8; ++press) {
+    Xdotool({"windowfocus", std::to_string(box->id), "key", key});
+    if (WaitUntil(gone, std::chrono::seconds(5))) return true;
+  }
+  return false;
 }
 
 void Desktop::Close(const WindowInfo& window) const {
