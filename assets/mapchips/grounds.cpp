@@ -98,13 +98,14 @@ Paint Gravel(float x, float y, int variant) {
 }
 
 Paint Snow(float x, float y, int variant) {
-  // Soft and even, so that the repeat of the chip does not show across a field of snow.
-  Paint snow = Mix(Rgb(0xb9c7e6), Rgb(0xd3def3), 0.3f + 0.5f * Fbm(x, y, 4, 91));
+  // Soft and even, so that the repeat of the chip does not show across a field of snow; moonlit
+  // rather than white, so that the pale glow of the snow spirits' shots still stands out on it.
+  Paint snow = Mix(Rgb(0x93a2c8), Rgb(0xadbade), 0.3f + 0.5f * Fbm(x, y, 4, 91));
   if (variant == 1) {
     // Drifts: long soft shadows.
     const float drift = std::sin((x + y + 8 * Noise(x, y, 2, 93)) * kTau / 32);
     const float middle = Ramp(30, 18, std::hypot(x - 32, y - 32));
-    snow = Mix(snow, Rgb(0x8e9fc8), 0.3f * Ramp(0.5f, 1.0f, drift) * middle);
+    snow = Mix(snow, Rgb(0x6e7fae), 0.3f * Ramp(0.5f, 1.0f, drift) * middle);
   } else if (variant == 2) {
     // Dry stalks poke through.
     const Cell stalk = NearestPoint(x, y, 5, 94);
@@ -121,11 +122,11 @@ Paint Snow(float x, float y, int variant) {
 }
 
 Paint SnowTrail(float x, float y) {
-  Paint trail = Mix(Rgb(0x9aa8ca), Rgb(0xadbad9), 0.3f + 0.5f * Fbm(x, y, 4, 101));
+  Paint trail = Mix(Rgb(0x7a89b0), Rgb(0x8b99bf), 0.3f + 0.5f * Fbm(x, y, 4, 101));
   // A few footprints of those who came this way before.
   const Cell step = NearestPoint(x, y, 4, 102, 1.0f);
   const float d = std::hypot((x - step.cx) * 1.6f, y - step.cy) - 3.5f;
-  if (step.value > 0.7f) trail = Mix(trail, Rgb(0x8190b2), 0.45f * Cover(d));
+  if (step.value > 0.7f) trail = Mix(trail, Rgb(0x64739a), 0.45f * Cover(d));
   return trail;
 }
 
