@@ -29,6 +29,8 @@ constexpr Rect kGauge2Band{670, 327, 712, 333};
 /// Where the reload bar and, above it, the recharge bar of each view sit under its character.
 Rect ReloadBar(int anchorX) { return {anchorX - 60, 605, anchorX + 60, 609}; }
 Rect RechargeBar(int anchorX) { return {anchorX - 60, 596, anchorX - 40, 600}; }
+/// The mark of an enemy on the radar.
+constexpr platform::Color kRadarEnemy = 0xFFFC8559;
 /// The bright reload bar, and the recharge bar in its tint.
 constexpr platform::Color kReloadColour = 0xFFFFF3D0;
 constexpr platform::Color kRechargeColour = 0xFFC672FF;
@@ -173,6 +175,9 @@ TEST_F(StagePlayTest, OnePlayerWalksTurnsFiresReloadsDodgesAndAttacks) {
 TEST_F(StagePlayTest, TwoPlayersShareTheScreenAndTheSecondPlaysOnAPad) {
   Start("2");
   ASSERT_TRUE(ShowsPicture(kGauge2Band, "data/texture/hpgauge_frame.png", {35, 12}));
+  // The first wave waits ahead, beyond the top of both views: each marks it on its own edge.
+  EXPECT_TRUE(ComesToHave({0, 0, 620, 20}, kRadarEnemy));
+  EXPECT_TRUE(ComesToHave({660, 0, 1280, 20}, kRadarEnemy));
   const Rect rightView{700, 60, 1240, 540};
   platform::Image before = desktop.Screenshot(rightView);
   PadPress("axis", kLeftY, -32768, 1.0);
