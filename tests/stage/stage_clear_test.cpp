@@ -91,7 +91,7 @@ TEST_F(StageClearTest, TheWeaponItemsPickedUpBecomeAwardsThatTheSaveAndTheMainMe
 
   // The scenario select now goes as far as the second scenario, and no further.
   auto& menu = *Current<GameModeMainMenu>();
-  while (menu.PanelCursor() != 2) Tap(ButtonRight);
+  for (int i = 0; i < 3 && menu.PanelCursor() != 2; ++i) Tap(ButtonRight);
   Tap(Decision);
   ASSERT_EQ(menu.Screen(), MainMenuScreen::ScenarioSelect);
   Tap(ButtonDown);
