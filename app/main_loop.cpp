@@ -4,6 +4,7 @@
 #include "app/globals.h"
 #include "engine/input/devices.h"
 #include "engine/sound_manager.h"
+#include "engine/texture_manager.h"
 #include "platform/message_box.h"
 
 namespace ostrel_game {
@@ -50,6 +51,8 @@ void DrawFrame(GameManager& manager) {
   manager.Draw();
   MainDevice->EndFrame();
   MainDevice->Present(PresentRect);
+  // What this frame uploaded is drawn from the device's copy from now on.
+  TextureManager::Instance().DropUploadedPixels();
 }
 
 }  // namespace

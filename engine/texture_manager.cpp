@@ -25,15 +25,15 @@ TextureManager::Decoded Decode(std::string_view bytes, platform::MipChain mips) 
   if (const ImageError error = DecodePng(bytes, image, mips); error != ImageError::None) {
     return {nullptr, error};
   }
-  return {std::make_shared<const platform::Image>(std::move(image))};
+  return {std::make_shared<platform::Image>(std::move(image))};
 }
 
-platform::Texture Finish(const TextureManager::Decoded& decoded) {
-  if (!decoded.texture) DebugOutput(NameOf(decoded.error));
-  return decoded.texture;
+std::shared_ptr<platform::Image> Finish(const TextureManager::Decoded& decoded) {
+  if (!decoded.image) DebugOutput(NameOf(decoded.error));
+  return decoded.image;
 }
 
-platform::Texture ReadTexture(const std::string& path, platform::MipChain mips) {
+std::shared_ptr<platform::Image> ReadTexture(const std::string& path, platform::MipChain mips) {
   varnellibrary::LoadedFile file;
   if (Failed(varnellibrary::LoadFileFromPacks(path, file))) return nullptr;
   return Finish(Decode(file.Bytes(), mips));
@@ -69,13 +69,13 @@ HResult TextureManager::Load(const std::string& path, TextureHandle& out, platfo
   auto entry = cache_.find(path);
   if (entry == cache_.end()) {
     auto prefetched = prefetched_.extract(path);
-    platform::Texture texture =
+    std::shared_ptr<platform::Image> image =
         prefetched ? Finish(prefetched.mapped().get()) : ReadTexture(path, mips);
-    if (!texture) return E_FAIL;
-    entry = cache_.emplace(path, TextureEntry{std::move(texture)}).first;
+    if (!image) return E_FAIL;
+    entry = cache_.emplace(path, TextureEntry{std::move(image)}).first;
   }
   ++entry->second.refCount;
-  out.texture_ = entry->second.texture;
+  out.texture_ = entry->second.image;
   out.path_ = path;
   return S_OK;
 }
@@ -87,6 +87,16 @@ void TextureManager::Prefetch(const std::string& path, platform::MipChain mips) 
   if (Failed(varnellibrary::LoadFileFromPacks(path, *file))) return;
   prefetched_.emplace(
       path, std::async(std::launch::async, [file, mips] { return Decode(file->Bytes(), mips); }));
+}
+
+void TextureManager::DropUploadedPixels() {
+  if (!device_) return;
+  for (auto& [path, entry] : cache_) {
+    platform::Image& image = *entry.image;
+    if (image.rgba.empty() || !device_->HoldsCopyOf(entry.image)) continue;
+    std::vector<std::uint8_t>().swap(image.rgba);
+    std::vector<platform::Image>().swap(image.mips);
+  }
 }
 
 void TextureManager::Release(TextureHandle& handle) {

@@ -59,15 +59,20 @@ class TextureManager {
   void Prefetch(const std::string& path, platform::MipChain mips);
   /// Waits for the prefetches that no load has taken, and forgets them.
   void DropPrefetches() { prefetched_.clear(); }
+  /// Lets go of the pixels of every picture that the device holds a copy of, as a picture drawn
+  /// once is drawn from that copy for good. The main loop calls it after each frame, on the
+  /// thread that owns the device.
+  void DropUploadedPixels();
 
   struct Decoded {
-    platform::Texture texture;
+    /// The manager's own, so that it may let go of the pixels once the renderer has a copy.
+    std::shared_ptr<platform::Image> image;
     platform::ImageError error = platform::ImageError::None;
   };
 
  private:
   struct TextureEntry {
-    platform::Texture texture;
+    std::shared_ptr<platform::Image> image;
     std::int32_t refCount = 0;
   };
 

@@ -37,6 +37,8 @@ class GraphicsDevice : public std::enable_shared_from_this<GraphicsDevice> {
   /// Hands the device over: its owner releases it, then another thread acquires it.
   void ReleaseFromThisThread() { renderer_->ReleaseFromThisThread(); }
   void AcquireOnThisThread() { renderer_->AcquireOnThisThread(); }
+  /// See `Renderer::HoldsCopyOf`.
+  bool HoldsCopyOf(const Texture& texture) const { return renderer_->HoldsCopyOf(texture); }
 
  private:
   std::unique_ptr<Renderer> renderer_;

@@ -73,6 +73,10 @@ class Renderer {
 
   virtual void ReleaseFromThisThread() = 0;
   virtual void AcquireOnThisThread() = 0;
+
+  /// Whether the renderer keeps a copy of the picture of its own, from which it draws it at any
+  /// size, so that the picture's pixels are no longer needed.
+  virtual bool HoldsCopyOf(const Texture& /*texture*/) const { return false; }
 };
 
 }  // namespace platform

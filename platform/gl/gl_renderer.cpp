@@ -123,6 +123,7 @@ class GlRenderer final : public Renderer {
 
   void ReleaseFromThisThread() override { SDL_GL_MakeCurrent(window_, nullptr); }
   void AcquireOnThisThread() override { SDL_GL_MakeCurrent(window_, context_.get()); }
+  bool HoldsCopyOf(const Texture& texture) const override { return textures_.Holds(texture); }
 
  private:
   Size WindowSize() const {

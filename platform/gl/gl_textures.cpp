@@ -78,7 +78,13 @@ void GlTextures::Bind(const Texture& texture, bool sampledSmaller) {
   }
   if (sampledSmaller && !found->second.hasMips) {
     // A picture declared to be drawn at its own size, or made without levels, after all is not.
-    UploadMips(MakeMipChain(*texture));
+    if (texture->rgba.empty()) {
+      // Back to the default, which the upload narrowed to the levels the picture brought.
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 1000);
+      glGenerateMipmap(GL_TEXTURE_2D);
+    } else {
+      UploadMips(MakeMipChain(*texture));
+    }
     found->second.hasMips = true;
   }
 }

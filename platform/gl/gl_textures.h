@@ -15,11 +15,14 @@ class GlTextures {
   GlTextures();
 
   /// Uploads the texture on its first use, with the mip levels it brings. Those it lacks are made
-  /// when it is first `sampledSmaller` than its own size with mip-mapping on.
+  /// when it is first `sampledSmaller` than its own size with mip-mapping on: from its pixels, or
+  /// by the GL when its owner has let them go.
   void Bind(const Texture& texture, bool sampledSmaller);
   void SetSampler(const SamplerState& state) const;
   /// Frees the copies of the textures that have been dropped.
   void DeleteUnused();
+  /// Whether the texture has been uploaded; its pixels are then no longer read.
+  bool Holds(const Texture& texture) const { return uploaded_.contains(texture); }
 
  private:
   struct Uploaded {

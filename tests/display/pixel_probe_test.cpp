@@ -204,6 +204,24 @@ TEST_P(PixelProbeTest, APictureFirstDrawnAtItsOwnSizeGetsMipLevelsWhenDrawnSmall
   ExpectPixel({0, 0, 0xFF404040});
 }
 
+TEST_P(PixelProbeTest, OnceTheDeviceHoldsACopyAPictureIsDrawnWithoutItsPixelsAtAnySize) {
+  // As the texture manager lets go of them after the frame that uploaded the picture.
+  const auto image = std::make_shared<Image>(RowImage({kWhite, kBlack, kBlack, kBlack}));
+  const Texture picture = image;
+  EXPECT_FALSE(device->HoldsCopyOf(picture));
+  Render([&] { batch->Draw(picture, {}, {}, {}, kWhite); });
+  EXPECT_TRUE(device->HoldsCopyOf(picture));
+  image->rgba.clear();
+  Render([&] { batch->Draw(picture, {}, {}, {}, kWhite); });
+  ExpectPixel({0, 0, kWhite});
+  ExpectPixel({1, 0, kBlack});
+  Render([&] {
+    batch->SetTransform(MatrixScaling(0.25f, 1, 1));
+    batch->Draw(picture, {}, {}, {}, kWhite);
+  });
+  ExpectPixel({0, 0, 0xFF404040});
+}
+
 TEST_P(PixelProbeTest, AnotherThreadCanTakeTheDeviceOverAndHandItBack) {
   device->ReleaseFromThisThread();
   std::thread([this] {
