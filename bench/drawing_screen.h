@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 
+#include "engine/texture_manager.h"
 #include "platform/graphics_device.h"
 #include "platform/sprite_batch.h"
 #include "platform/system.h"
@@ -25,13 +26,15 @@ class DrawingScreen {
   DrawingScreen& operator=(const DrawingScreen&) = delete;
   ~DrawingScreen();
 
-  /// One whole frame, shown in the middle of the window, as large as fits without changing shape.
+  /// One whole frame, shown in the middle of the window, as large as fits without changing shape,
+  /// and what it uploaded then drawn from the device's copy, as in the main loop.
   template <class Draw>
   void Frame(Draw& draw) {
     device_->BeginFrame();
     draw();
     device_->EndFrame();
     device_->Present(present_);
+    ostrel_game::TextureManager::Instance().DropUploadedPixels();
   }
 
  private:
