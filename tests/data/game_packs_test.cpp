@@ -213,6 +213,45 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
   }
 }
 
+/// The columns of `name` that hold a visible pixel in rows `top` to `bottom`, as [first, last];
+/// {-1, -1} when there is none.
+std::pair<int, int> VisibleColumns(const std::string& name, int top, int bottom) {
+  TextureHandle picture;
+  EXPECT_EQ(picture.Load("data/texture/" + name + ".png"), S_OK);
+  std::pair<int, int> columns{-1, -1};
+  for (int y = std::max(top, 0); y <= std::min(bottom, picture.Height() - 1); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (PixelAt(*picture.Get(), x, y) >> 24 <= 0x20) continue;
+      if (columns.first < 0 || x < columns.first) columns.first = x;
+      columns.second = std::max(columns.second, x);
+    }
+  }
+  return columns;
+}
+
+TEST_F(GamePacksTest, TheMenuPointerStopsShortOfTheNameItPointsAt) {
+  // The difficulty window draws it at half size with its middle (42, 62.5) at most 492 pixels
+  // across, and the names begin at 500: 16 of its own pixels right of the middle, less a margin.
+  const auto [first, last] = VisibleColumns("arrow", 0, 124);
+  ASSERT_GE(first, 0);
+  EXPECT_LE(last, 42 + 16 - 3);
+}
+
+TEST_F(GamePacksTest, TheWeaponFrameLeavesTheLineOfTheNeighbouringKindsOpen) {
+  // Placed by (191, 121.5) at (320, 250) and breathing between 0.63 and 0.77 of its size, the
+  // frame must not cross the neighbouring kinds' names, which run from 230 to 256 down the screen.
+  const auto row = [](float screenY, float scale) {
+    return static_cast<int>(121.5f + (screenY - 250) / scale);
+  };
+  const int top = std::min(row(230, 0.63f), row(230, 0.77f));
+  const int bottom = std::max(row(256, 0.63f), row(256, 0.77f)) + 1;
+  EXPECT_EQ(VisibleColumns("weaponMenuSelectArrows", top, bottom), std::pair(-1, -1));
+  // Yet it still reaches past the weapon's picture (96 x 24 from (330, 270)) at its smallest.
+  const auto [left, right] =
+      VisibleColumns("weaponMenuSelectArrows", row(270, 0.63f), row(294, 0.63f));
+  EXPECT_GE(320 + (right - 191) * 0.63f, 330 + 96);
+}
+
 TEST_F(GamePacksTest, TheChipPictureHoldsTenChipsARowForEveryKindACellCanName) {
   TextureHandle chips;
   ASSERT_EQ(chips.Load("data/texture/mapchips.png"), S_OK);
