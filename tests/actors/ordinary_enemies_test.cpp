@@ -149,7 +149,9 @@ TEST_F(OrdinaryEnemiesTest, ASmallEyeChargesThenStreamsALaserAFrameAndTheSoundCo
     eye->Update(players);
     if (enemyBullets.size() > before) lasersAt.push_back(frame);
     if (!soundAt && Plays(kLaserSound) > 0) soundAt = frame;
-    if (frame == 1) EXPECT_EQ(eye->State(), MedamasUbordinateEnemyState::Shoot);
+    if (frame == 1) {
+      EXPECT_EQ(eye->State(), MedamasUbordinateEnemyState::Shoot);
+    }
   }
   ASSERT_FALSE(lasersAt.empty());
   EXPECT_EQ(lasersAt.front(), Tune::AttackBeforeRigidity);

@@ -373,7 +373,7 @@ TEST_F(WeaponsTest, TheFactoryBuildsEachKindFromItsSection) {
   EXPECT_NE(dynamic_cast<MineBasic*>(build(WeaponKind::Special, 12).get()), nullptr);
   const auto empty = build(WeaponKind::AssaultRifle, 42);
   EXPECT_EQ(std::pair(empty->AmmoMax(), empty->Name()), std::pair(0, std::string()));
-  for (const auto [kind, number] :
+  for (const auto& [kind, number] :
        {std::pair(WeaponKind::Special, 20), std::pair(WeaponKind{7}, 0),
         std::pair(WeaponKind{-1}, 0), std::pair(WeaponKind::Special, -3)}) {
     debug.Take();

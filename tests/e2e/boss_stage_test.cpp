@@ -62,7 +62,8 @@ class BossStageTest : public ::testing::Test {
   /// Holds the special attack's button, which reads a line a frame, until the field is clear.
   bool ReadsThrough() const {
     desktop.Xdotool({"mousemove", "640", "360", "mousedown", "3"});
-    const bool read = ComesToShow(kGaugeBand, "data/texture/hpgauge_frame.png", kGaugeBandInPicture);
+    const bool read =
+        ComesToShow(kGaugeBand, "data/texture/hpgauge_frame.png", kGaugeBandInPicture);
     desktop.Xdotool({"mouseup", "3", "sleep", "0.1"});
     return read;
   }

@@ -158,7 +158,6 @@ TEST_F(ResultTest, DecisionIsTakenWhileTheDoorsStillOpen) {
 class EndingTest : public ResultTest {};
 
 TEST_F(EndingTest, ShowsItsPictureUntilDecisionThenTheSameResult) {
-  KestavarContent kestavar;
   auto ending = kestavar.BuildEnding(*device, true, {6, 2, 3});
   ASSERT_TRUE(ending);
   Enter(ending);
@@ -172,7 +171,6 @@ TEST_F(EndingTest, ShowsItsPictureUntilDecisionThenTheSameResult) {
 }
 
 TEST_F(EndingTest, DecisionWaitsForTheDoorsToRest) {
-  KestavarContent kestavar;
   auto ending = kestavar.BuildEnding(*device, false, {6, 0, 0});
   CloseDoors();
   SettleDoors();

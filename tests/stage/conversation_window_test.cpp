@@ -292,9 +292,9 @@ TEST_F(ConversationWindowTest, PortraitsAreTakenFromIds0To199AsTheConversationsN
   files.push_back({"d.dat", Utf8ToCp932("[甲,0,0]\nあ\n[乙,1,2]\nい\n")});
   UsePack(files);
   const auto ids = [] {
-    std::vector<int> ids;
-    for (const auto& [id, picture] : ConversationWindow::StandPictureTextures()) ids.push_back(id);
-    return ids;
+    std::vector<int> held;
+    for (const auto& [id, picture] : ConversationWindow::StandPictureTextures()) held.push_back(id);
+    return held;
   };
   ASSERT_EQ(ConversationWindow::InitResources(), S_OK);
   EXPECT_THAT(ids(), ::testing::IsEmpty());
