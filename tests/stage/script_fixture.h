@@ -23,7 +23,8 @@ class ScriptTest : public MenuTest {
   Stage& Begin(bool twoPlayers = false, Extra... extra) {
     ShutDoors();
     auto stage = std::make_shared<Stage>(
-        1, *device, twoPlayers, 1000, ostrel_game::PlayerSetup{ostrel_game::CharacterKind::Kappa},
+        difficulty, *device, twoPlayers, 1000,
+        ostrel_game::PlayerSetup{ostrel_game::CharacterKind::Kappa},
         ostrel_game::PlayerSetup{ostrel_game::CharacterKind::Yuko}, extra...);
     EXPECT_EQ(stage->Init(), S_OK);
     stage_ = stage;
@@ -48,6 +49,8 @@ class ScriptTest : public MenuTest {
   bool Left() const { return Current<ostrel_game::GameModeGameBase>() == nullptr; }
 
   RecordingExits exits;
+  /// The difficulty that `Begin` starts the stage at: Normal unless a test says otherwise.
+  std::int32_t difficulty = 1;
 
  private:
   std::shared_ptr<ostrel_game::GameModeGameBase> stage_;

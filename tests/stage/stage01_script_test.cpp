@@ -2,6 +2,9 @@
 
 #include "actors/enemies/enemy_manager.h"
 #include "app/door_transition.h"
+#include "engine/parameter_file.h"
+#include "engine/random.h"
+#include "engine/tunable.h"
 #include "stage/field/field_map.h"
 #include "stage/scripts/game_mode_game_stage01.h"
 #include "tests/stage/script_fixture.h"
@@ -175,6 +178,48 @@ TEST_F(Stage01ScriptTest, AWaveClearedAfterTheGameIsOverLeavesTheGameOverMenuInC
   EXPECT_EQ(stage.ScriptState(), 2);
   EXPECT_EQ(Player(0).State(), CharacterState::Down) << "nobody stood up behind the menu";
   EXPECT_EQ(stage.Field().EventMaps().size(), 2u);
+}
+
+class StandingStillTest : public Stage01ScriptTest {
+ protected:
+  // The enemies walk, aim and hurt by the game's own tuning.
+  StandingStillTest() { BindTunables(ParameterFile::Instance()); }
+  ~StandingStillTest() override { BindTunables(ParameterFile("")); }
+
+  /// Seconds that player 1, standing still at the start without firing, lasts from the first hit
+  /// of stage 1's first wave until he is down; at most `limit`.
+  int SecondsUnderFire(std::int32_t level, int limit) {
+    difficulty = level;
+    GameModeGameStage01& stage = BeginStage();
+    FinishPrologue(stage);
+    ReadThrough(stage.BeginConversation());
+    const std::uint32_t full = Player(0).HitPoint();
+    for (int i = 0; i < 120 * kFramesASecond && Player(0).HitPoint() == full; ++i) Frame();
+    EXPECT_LT(Player(0).HitPoint(), full) << "the wave finds a player who waits at the start";
+    int frames = 0;
+    for (; Player(0).HitPoint() > 0 && frames < limit * kFramesASecond; ++frames) Frame();
+    return frames / kFramesASecond;
+  }
+  static constexpr int kFramesASecond = 30;
+};
+
+TEST_F(StandingStillTest, TheFirstWaveGivesANewPlayerTimeYetWearsHimDownTheFasterTheHarder) {
+  constexpr std::int32_t kEasy = 0, kNormal = 1, kHard = 2;
+  constexpr int kLimit = 400;
+  for (const std::uint32_t seed : {1u, 2u, 3u, 4u}) {
+    SCOPED_TRACE(seed);
+    RandomUnit::Seed(seed);
+    const int easy = SecondsUnderFire(kEasy, kLimit);
+    RandomUnit::Seed(seed);
+    const int normal = SecondsUnderFire(kNormal, kLimit);
+    RandomUnit::Seed(seed);
+    const int hard = SecondsUnderFire(kHard, kLimit);
+    EXPECT_GE(normal, 40) << "time to learn to move and fire";
+    EXPECT_LE(normal, 180) << "the wave must still be a threat";
+    EXPECT_GT(easy, normal);
+    EXPECT_LT(hard, normal);
+    EXPECT_GE(hard, 20);
+  }
 }
 
 }  // namespace
