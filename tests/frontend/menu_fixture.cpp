@@ -59,7 +59,7 @@ void AddMissingFiles() {
 
 }  // namespace
 
-MenuTest::MenuTest() {
+MenuTest::MenuTest(const RendererFactory& renderer) : HeadlessGame(renderer) {
   AddMissingFiles();
   system.input.pads.assign(2, platform::PadSnapshot{});
   devices_.emplace(system.input);

@@ -16,7 +16,7 @@ namespace test_support {
 /// Runs one front-end mode at a time as the game manager would, with both players on pads.
 class MenuTest : public ::testing::Test, protected HeadlessGame {
  protected:
-  MenuTest();
+  explicit MenuTest(const RendererFactory& renderer = {});
   ~MenuTest() override;
 
   /// Makes `mode` the current one, as its builder would after its `Init`.

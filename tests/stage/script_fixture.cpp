@@ -8,7 +8,9 @@ namespace test_support {
 
 using ostrel_game::LogicalKey;
 
-ScriptTest::ScriptTest() { ostrel_game::MainStageExits = &exits; }
+ScriptTest::ScriptTest(const RendererFactory& renderer) : MenuTest(renderer) {
+  ostrel_game::MainStageExits = &exits;
+}
 
 ScriptTest::~ScriptTest() {
   stage_.reset();

@@ -14,7 +14,7 @@ namespace test_support {
 /// One of the six real stages, on its own maps, run frame by frame with both players on pads.
 class ScriptTest : public MenuTest {
  protected:
-  ScriptTest();
+  explicit ScriptTest(const RendererFactory& renderer = {});
   ~ScriptTest() override;
 
   /// Builds and initialises the stage behind the shut doors, as a menu starts it, and lets the

@@ -22,8 +22,10 @@ HeadlessMachine::HeadlessMachine() {
   EndsInFailure = false;
 }
 
-HeadlessGame::HeadlessGame()
-    : device(platform::GraphicsDevice::Create(system, window, {1280, 720})) {
+HeadlessGame::HeadlessGame(const RendererFactory& renderer)
+    : device(renderer ? std::make_shared<platform::GraphicsDevice>(renderer(system.recording),
+                                                                   platform::Size{1280, 720})
+                      : platform::GraphicsDevice::Create(system, window, {1280, 720})) {
   InitResourceManagers(system, *device);
 }
 

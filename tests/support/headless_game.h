@@ -18,6 +18,9 @@ namespace test_support {
 
 using ModePtr = std::shared_ptr<ostrel_game::GameModeBase>;
 using DrawnSprites = std::vector<platform::testing::DrawnSprite>;
+/// Makes the renderer of a `HeadlessGame`, which must record every sprite into `recording`.
+using RendererFactory =
+    std::function<std::unique_ptr<platform::Renderer>(platform::testing::Recording& recording)>;
 
 /// A mode that does what a test tells it to; by default it stays and draws nothing.
 struct TestMode : ostrel_game::GameModeBase {
@@ -94,7 +97,8 @@ struct HeadlessMachine {
 
 /// The same with a device, and with pictures and sounds ready to load.
 struct HeadlessGame : HeadlessMachine {
-  HeadlessGame();
+  /// Draws with `renderer`, or only records without one.
+  explicit HeadlessGame(const RendererFactory& renderer = {});
   ~HeadlessGame();
 
   /// Builds and initialises `manager`, which also sets `MainSprite` and `MainDevice`.
