@@ -5,9 +5,7 @@
 #include <string>
 
 #include "engine/input/key_config.h"
-#include "engine/pack_files.h"
 #include "tests/e2e/desktop.h"
-#include "tests/support/color_match.h"
 #include "tests/support/wait_until.h"
 
 // Stage 3 as the scenario select builds it, in the scenes tool, whose files stand in for the
@@ -41,46 +39,21 @@ class BossStageTest : public ::testing::Test {
   /// Whether `area` of the screen comes to show nine tenths of the part of a picture of the
   /// packs that starts at `origin`.
   bool ComesToShow(const Rect& area, const std::string& path, Vec2 origin) const {
-    UseGamePacks();
-    varnellibrary::LoadedFile file;
-    platform::Image picture;
-    varnellibrary::LoadFileFromPacks(path, file);
-    if (DecodePng(file.Bytes(), picture) != platform::ImageError::None) return false;
-    const int left = static_cast<int>(origin.x);
-    const int top = static_cast<int>(origin.y);
-    return WaitUntil([&] {
-      const platform::Image shot = desktop.Screenshot(area);
-      int alike = 0;
-      for (int y = 0; y < shot.height; y += 2) {
-        for (int x = 0; x < shot.width; x += 2) {
-          alike += LooksLike(PixelAt(shot, x, y), PixelAt(picture, left + x, top + y), 8);
-        }
-      }
-      return alike * 10 > ((shot.width + 1) / 2) * ((shot.height + 1) / 2) * 9;
-    });
+    return desktop.ComesToShow(area,
+                               Look::PackPicture(path, origin).Within(8).Every(2).OnAtLeast(0.9));
   }
   /// Holds the special attack's button, which reads a line a frame, until the field is clear.
   bool ReadsThrough() const {
-    desktop.Xdotool({"mousemove", "640", "360", "mousedown", "3"});
+    desktop.Press("mouse", "3");
     const bool read =
         ComesToShow(kGaugeBand, "data/texture/hpgauge_frame.png", kGaugeBandInPicture);
-    desktop.Xdotool({"mouseup", "3", "sleep", "0.1"});
+    desktop.Release("mouse", "3");
     return read;
   }
   /// Strikes the waves down, one a time, until the field goes nearly black.
   bool WavesEndInTheFade() const {
-    return WaitUntil([&] {
+    return desktop.ComesToShow(kField, Look::Colour(0xFF000000).Within(20), [] {
       if (!std::filesystem::exists("clear")) WriteFile("clear", "");
-      const platform::Image shot = desktop.Screenshot(kField);
-      for (int y = 0; y < shot.height; ++y) {
-        for (int x = 0; x < shot.width; ++x) {
-          const platform::Color pixel = PixelAt(shot, x, y);
-          if ((pixel & 0xFF) > 20 || (pixel >> 8 & 0xFF) > 20 || (pixel >> 16 & 0xFF) > 20) {
-            return false;
-          }
-        }
-      }
-      return true;
     });
   }
 
@@ -89,7 +62,6 @@ class BossStageTest : public ::testing::Test {
 
 TEST_F(BossStageTest, TheEyeEntersBehindTheFadeAndOnceBeatenTheStageEndsInItsResult) {
   Process scene({KESTAVAR_SCENES, "script", "3"}, "script.out");
-  desktop.Xdotool({"mousemove", "640", "360"});
   ASSERT_TRUE(ComesToShow(kLeftFace, "data/texture/standpic_0.png", kLeftFaceInPicture))
       << FileContents("script.out");
   ASSERT_TRUE(ReadsThrough());
@@ -104,9 +76,9 @@ TEST_F(BossStageTest, TheEyeEntersBehindTheFadeAndOnceBeatenTheStageEndsInItsRes
   ASSERT_TRUE(ComesToShow(kRightFace, "data/texture/standpic_31.png", kRightFaceInPicture))
       << "beaten, it weeps";
   // Its conversation, the wait and the closing conversation, then the stage is cleared.
-  desktop.Xdotool({"mousemove", "640", "360", "mousedown", "3"});
+  desktop.Press("mouse", "3");
   const bool cleared = ComesToShow(kResultMargin, "data/texture/result.png", {0, 300});
-  desktop.Xdotool({"mouseup", "3"});
+  desktop.Release("mouse", "3");
   EXPECT_TRUE(cleared);
   scene.Signal(SIGTERM);
   EXPECT_EQ(scene.Wait(), 0);

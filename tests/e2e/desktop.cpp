@@ -1,7 +1,11 @@
 #include "tests/e2e/desktop.h"
 
+#include <gtest/gtest.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <span>
 #include <stdexcept>
 
@@ -29,7 +33,9 @@ std::string TitleOf(Display* display, Window window) {
 }  // namespace
 
 Desktop::Desktop(platform::Size screen)
-    : server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
+    : startedIn_(std::filesystem::current_path()),
+      screen_(screen),
+      server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24"},
               "display") {
   test_support::LinkGamePacks();
@@ -100,6 +106,54 @@ void Desktop::Close(const WindowInfo& window) const {
   event.xclient.data.l[0] = static_cast<long>(XInternAtom(display_, "WM_DELETE_WINDOW", False));
   XSendEvent(display_, window.id, False, NoEventMask, &event);
   XFlush(display_);
+}
+
+bool Desktop::ComesToShow(const platform::Rect& area, const Look& look,
+                          const std::function<void()>& meanwhile) const {
+  platform::Image shot;
+  const bool shown = WaitUntil([&] {
+    if (meanwhile) meanwhile();
+    shot = Screenshot(area);
+    return look.Matches(shot);
+  });
+  if (!shown) KeepScreenshot(shot);
+  return shown;
+}
+
+void Desktop::KeepScreenshot(const platform::Image& shot) const {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "e2e";
+  std::filesystem::create_directories(startedIn_ / "e2e-seen");
+  for (int n = 1;; ++n) {
+    const auto path = startedIn_ / "e2e-seen" / (name + "-" + std::to_string(n) + ".png");
+    if (std::filesystem::exists(path)) continue;
+    std::ofstream(path, std::ios::binary) << platform::EncodePng(shot);
+    std::cerr << "What the screen showed instead: " << path.string() << "\n";
+    return;
+  }
+}
+
+void Desktop::Tap(const std::string& key) const {
+  // The rest after it keeps two taps apart.
+  Xdotool({"mousemove", Middle().first, Middle().second, "keydown", key, "sleep", "0.12", "keyup",
+           key, "sleep", "0.12"});
+}
+
+void Desktop::Hold(const std::string& device, const std::string& what, double seconds) const {
+  Xdotool({"mousemove", Middle().first, Middle().second, device + "down", what, "sleep",
+           std::to_string(seconds), device + "up", what, "sleep", "0.12"});
+}
+
+void Desktop::Press(const std::string& device, const std::string& what) const {
+  Xdotool({"mousemove", Middle().first, Middle().second, device + "down", what});
+}
+
+void Desktop::Release(const std::string& device, const std::string& what) const {
+  Xdotool({"mousemove", Middle().first, Middle().second, device + "up", what, "sleep", "0.12"});
+}
+
+std::pair<std::string, std::string> Desktop::Middle() const {
+  return {std::to_string(screen_.width / 2), std::to_string(screen_.height / 2)};
 }
 
 void Desktop::Xdotool(std::vector<std::string> arguments) const {

@@ -8,7 +8,6 @@
 #include "engine/pack_files.h"
 #include "frontend/save/save_codec.h"
 #include "tests/e2e/desktop.h"
-#include "tests/support/color_match.h"
 #include "tests/support/wait_until.h"
 
 namespace e2e {
@@ -19,23 +18,10 @@ using platform::Rect;
 
 /// Whether `area` of the screen comes to show a 1280 by 720 picture of the packs, scaled to fit.
 bool ComesToShow(const Desktop& desktop, const Rect& area, const std::string& path) {
-  UseGamePacks();
-  varnellibrary::LoadedFile file;
-  platform::Image picture;
-  varnellibrary::LoadFileFromPacks(path, file);
-  if (DecodePng(file.Bytes(), picture) != platform::ImageError::None) return false;
-  return WaitUntil([&] {
-    const platform::Image shot = desktop.Screenshot(area);
-    int alike = 0;
-    for (int i = 0; i < 400; ++i) {
-      const int x = 32 + i % 20 * 64;
-      const int y = 18 + i / 20 * 36;
-      alike += LooksLike(PixelAt(shot, x * shot.width / 1280, y * shot.height / 720),
-                         PixelAt(picture, x, y));
-    }
-    // Outlines differ when scaled, and the title's logo covers some of its backdrop.
-    return alike > 300;
-  });
+  const float scale = 1280.0F / static_cast<float>(area.Width());
+  // Outlines differ when scaled, and the title's logo covers some of its backdrop.
+  return desktop.ComesToShow(
+      area, Look::PackPicture(path, {}, scale).Every(area.Width() / 40).OnAtLeast(0.75));
 }
 
 TEST(Game, AFirstRunFromStartToSave) {
@@ -52,9 +38,13 @@ TEST(Game, AFirstRunFromStartToSave) {
   EXPECT_EQ(window->area, (Rect{0, 0, 1280, 1024}));
   const Rect letterbox{0, 152, 1280, 872};
   ASSERT_TRUE(ComesToShow(desktop, letterbox, "data/texture/beforetitle.png"));
-  const platform::Image screen = desktop.Screenshot(window->area);
-  for (const int y : {0, 151, 872, 1023}) EXPECT_EQ(PixelAt(screen, 640, y), 0xFF000000) << y;
-  for (const int y : {152, 871}) EXPECT_NE(PixelAt(screen, 640, y), 0xFF000000) << y;
+  const Look black = Look::Colour(0xFF000000).Within(0);
+  for (const Rect bar : {Rect{0, 0, 1280, 152}, Rect{0, 872, 1280, 1024}}) {
+    EXPECT_TRUE(black.Matches(desktop.Screenshot(bar))) << bar.top;
+  }
+  for (const int y : {152, 871}) {
+    EXPECT_TRUE(black.Nowhere().Matches(desktop.Screenshot({640, y, 641, y + 1}))) << y;
+  }
 
   desktop.Close(*window);
   ASSERT_TRUE(desktop.Answer("？", "Escape"));
@@ -145,12 +135,10 @@ TEST(Game, ASaveThatFailsAtQuittingIsShownAndTheGameExitsWithOne) {
   const std::string progress = ostrel_game::EncodeSave({.maxHitPoint = 1290});
   WriteFile("save.dat", progress);
   std::filesystem::permissions("save.dat", std::filesystem::perms{0444});
-  // Root may write anything, so the player is somebody else.
+  // Root may write anything, so the game runs without the rights to ignore a file's mode. It stays
+  // root, who can follow the links into a build that nobody else may enter.
   std::vector<std::string> player;
-  if (geteuid() == 0) {
-    std::filesystem::permissions(".", std::filesystem::perms::all);
-    player = {"setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"};
-  }
+  if (geteuid() == 0) player = {"setpriv", "--bounding-set=-dac_override,-dac_read_search"};
   Process game = StartGame("game.out", player);
   const auto window = desktop.WaitForWindow("Kestavar");
   ASSERT_TRUE(window);

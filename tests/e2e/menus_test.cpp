@@ -3,11 +3,8 @@
 #include <csignal>
 
 #include "engine/input/key_config.h"
-#include "engine/pack_files.h"
 #include "frontend/save/save_codec.h"
 #include "tests/e2e/desktop.h"
-#include "tests/support/color_match.h"
-#include "tests/support/wait_until.h"
 
 namespace e2e {
 namespace {
@@ -38,26 +35,13 @@ class MenusTest : public ::testing::Test {
  protected:
   MenusTest() { ostrel_game::CreateDefaultKeyConfig(); }
 
-  void Tap(const std::string& key) const {
-    desktop.Xdotool({"mousemove", "640", "360", "keydown", key, "sleep", "0.12", "keyup", key,
-                     "sleep", "0.12"});
-  }
-  bool Has(const Rect& area, platform::Color color, int tolerance) const {
-    const platform::Image shot = desktop.Screenshot(area);
-    for (int y = 0; y < shot.height; ++y) {
-      for (int x = 0; x < shot.width; ++x) {
-        if (LooksLike(PixelAt(shot, x, y), color, tolerance)) return true;
-      }
-    }
-    return false;
-  }
   /// Whether some pixel of `area` comes to look like `color`.
   bool ComesToHave(const Rect& area, platform::Color color, int tolerance = 16) const {
-    return WaitUntil([&] { return Has(area, color, tolerance); });
+    return desktop.ComesToShow(area, Look::Colour(color).Within(tolerance).Somewhere());
   }
   /// Whether no pixel of `area` comes to look like `color`.
   bool ComesToLack(const Rect& area, platform::Color color, int tolerance = 16) const {
-    return WaitUntil([&] { return !Has(area, color, tolerance); });
+    return desktop.ComesToShow(area, Look::Colour(color).Within(tolerance).Nowhere());
   }
   /// Whether `area` of the screen comes to show the same part of a picture of the packs.
   bool ComesToShow(const Rect& area, const std::string& path) const {
@@ -65,30 +49,15 @@ class MenusTest : public ::testing::Test {
   }
   /// Whether `area` comes to show the part of a picture of the packs from `origin` on.
   bool ComesToShow(const Rect& area, const std::string& path, platform::Vec2 origin) const {
-    UseGamePacks();
-    varnellibrary::LoadedFile file;
-    platform::Image picture;
-    varnellibrary::LoadFileFromPacks(path, file);
-    if (DecodePng(file.Bytes(), picture) != platform::ImageError::None) return false;
-    return WaitUntil([&] {
-      const platform::Image shot = desktop.Screenshot(area);
-      int alike = 0;
-      for (int y = 0; y < shot.height; y += 4) {
-        for (int x = 0; x < shot.width; x += 4) {
-          alike += LooksLike(PixelAt(shot, x, y), PixelAt(picture, static_cast<int>(origin.x) + x,
-                                                          static_cast<int>(origin.y) + y));
-        }
-      }
-      return alike * 10 > (shot.width / 4) * (shot.height / 4) * 9;
-    });
+    return desktop.ComesToShow(area, Look::PackPicture(path, origin).Every(4).OnAtLeast(0.9));
   }
   /// Holds the special-attack button, which hurries a prologue and reads a conversation through,
   /// until the stage is in play.
   bool PlaysTheStage() const {
-    desktop.Xdotool({"mousemove", "640", "360", "mousedown", "3"});
+    desktop.Press("mouse", "3");
     const bool playing =
         ComesToShow(kGaugeBand, "data/texture/hpgauge_frame.png", kGaugeBandInPicture);
-    desktop.Xdotool({"mouseup", "3"});
+    desktop.Release("mouse", "3");
     return playing;
   }
   /// The label of the menu item whose letters are centred on row `y`.
@@ -103,11 +72,11 @@ class MenusTest : public ::testing::Test {
 TEST_F(MenusTest, ExitLeavesTheTitleWithoutWritingASave) {
   Process game({KESTAVAR_GAME}, "game.out");
   ASSERT_TRUE(ComesToShow(kBelowTheClouds, "data/texture/TitleBack.png"));
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToHave(Bobbing(380), kChosenLetters)) << "new game, as there is no save";
-  Tap("Down");
+  desktop.Tap("Down");
   ASSERT_TRUE(ComesToHave(Label(660), kChosenLetters)) << "continue is passed over";
-  Tap("Return");
+  desktop.Tap("Return");
   EXPECT_EQ(game.Wait(), 0);
   EXPECT_EQ(FileContents("save.dat"), "<missing>");
 }
@@ -121,30 +90,30 @@ TEST_F(MenusTest, ContinueLeadsToTheMainMenuWhereTheChoicesAreSaved) {
 
   Process game({KESTAVAR_GAME}, "game.out");
   ASSERT_TRUE(ComesToShow(kBelowTheClouds, "data/texture/TitleBack.png"));
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToHave(Bobbing(520), kChosenLetters)) << "continue, as there is a save";
-  Tap("Return");
+  desktop.Tap("Return");
   // The answers fade in, and can be taken once they are whole.
   ASSERT_TRUE(ComesToHave({482, 450, 866, 510}, kChosenLetters, 2)) << "one player";
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToShow(kBeam, "data/texture/mainmenu.png"));
 
   // Yuko for player 1; the partner of a one-player game gives way.
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToShow({450, 30, 520, 78}, "data/texture/charcter_select_back.png"));
-  Tap("Right");
+  desktop.Tap("Right");
   ASSERT_TRUE(ComesToHave({560, 340, 690, 350}, kLitPortrait, 24));
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToShow(kBeam, "data/texture/mainmenu.png"));
   // Then the shotgun, the next kind of which the players have a weapon.
-  Tap("Right");
+  desktop.Tap("Right");
   ASSERT_TRUE(ComesToLack(kHelpsSecondLine, kInk, 60)) << "the weapon panel's help is one line";
-  Tap("Return");
+  desktop.Tap("Return");
   // Player 2's half of the weapon select is closed in a one-player game.
   ASSERT_TRUE(ComesToShow({720, 330, 1190, 340}, "data/texture/weaponMenu_NoEntry.png"));
-  Tap("Right");
+  desktop.Tap("Right");
   ASSERT_TRUE(ComesToLack({450, 25, 515, 65}, kInk, 60)) << "a shorter name than the rifle's";
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToShow(kBeam, "data/texture/mainmenu.png"));
 
   const auto window = desktop.FindWindow("Kestavar");
@@ -164,22 +133,22 @@ TEST_F(MenusTest, TheScenarioSelectStartsAnOpenScenarioAndStopsBeforeALockedOne)
   WriteFile("save.dat", ostrel_game::EncodeSave({.scenarioOpen = {true, true}}));
   Process game({KESTAVAR_GAME}, "game.out");
   ASSERT_TRUE(ComesToShow(kBelowTheClouds, "data/texture/TitleBack.png"));
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToHave(Bobbing(520), kChosenLetters)) << "continue";
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToHave({482, 450, 866, 510}, kChosenLetters, 2)) << "one player";
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToShow(kBeam, "data/texture/mainmenu.png"));
-  Tap("Right");
-  Tap("Right");
-  Tap("Return");
+  desktop.Tap("Right");
+  desktop.Tap("Right");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToShow(kThumbnail, "data/texture/Thumbnail.png", {0, 0}));
   // The third scenario is locked: the cursor stays on the second.
-  Tap("Down");
-  Tap("Down");
+  desktop.Tap("Down");
+  desktop.Tap("Down");
   ASSERT_TRUE(ComesToShow(kThumbnail, "data/texture/Thumbnail.png", {kThumbnailWidth, 0}));
-  Tap("Return");
-  Tap("Return");
+  desktop.Tap("Return");
+  desktop.Tap("Return");
   EXPECT_TRUE(PlaysTheStage()) << FileContents("game.out");
   game.Signal(SIGTERM);
   EXPECT_EQ(game.Wait(), 0);

@@ -16,6 +16,9 @@ namespace {
 
 using namespace test_support;
 
+/// The lacquered red of the conversation window's frame.
+constexpr platform::Color kLacquer = 0xFFB13227;
+
 class SceneTest : public ::testing::Test {
  protected:
   SceneTest() { ostrel_game::CreateDefaultKeyConfig(); }
@@ -67,9 +70,7 @@ TEST_F(SceneTest, TheWheelTurnsDuringALoadAndThenEveryEffectAnimates) {
   EXPECT_TRUE(Animates({1102, 547, 1228, 673}));
   std::filesystem::remove("hold");
   // The doors uncover the left edge last.
-  ASSERT_TRUE(WaitUntil([&] {
-    return PixelAt(desktop.Screenshot({0, 0, 1, 1}), 0, 0) == 0xFF1E3038;
-  }));
+  ASSERT_TRUE(desktop.ComesToShow({0, 0, 1, 1}, Look::Colour(0xFF1E3038).Within(0)));
   for (int i = 0; i < EffectGallery::kTileCount; ++i) {
     const platform::Rect tile = EffectGallery::Tile(i);
     // The middle only: the flashes reach into the neighbouring tiles.
@@ -89,16 +90,12 @@ TEST_F(SceneTest, AConversationOpensGoesOnAtEachKeyAndCloses) {
   ASSERT_TRUE(WaitUntil([&] { return printed("playing data/stage/stage03_conv_beforeboss.dat"); }))
       << FileContents("conversation.out");
   // The lacquered frame of the window, at its left edge.
-  const auto frameShows = [&] {
-    const platform::Color pixel = PixelAt(desktop.Screenshot({177, 570, 178, 571}), 0, 0);
-    return (pixel >> 16 & 0xFF) > 140 && (pixel >> 8 & 0xFF) < 80 && (pixel & 0xFF) < 80;
-  };
-  ASSERT_TRUE(WaitUntil(frameShows));
+  ASSERT_TRUE(desktop.ComesToShow({177, 570, 178, 571}, Look::Colour(kLacquer).Within(36)));
   // Eleven lines: each takes a key to finish typing and one to go on. The scene prints "finished"
   // once the window has faded out.
   int presses = 0;
   for (; presses < 60 && !printed("finished"); ++presses) {
-    desktop.Xdotool({"keydown", "Return", "sleep", "0.1", "keyup", "Return", "sleep", "0.1"});
+    desktop.Tap("Return");
   }
   EXPECT_GE(presses, 11);
   EXPECT_LT(presses, 60);
@@ -121,9 +118,7 @@ TEST_F(SceneTest, EveryCharacterMovesAndAttacksInItsTile) {
 TEST_F(SceneTest, EveryWeaponFiresInItsLane) {
   Process scene({KESTAVAR_SCENES, "weapons"}, "weapons.out");
   // The doors uncover the left edge last.
-  ASSERT_TRUE(WaitUntil([&] {
-    return PixelAt(desktop.Screenshot({0, 0, 1, 1}), 0, 0) == 0xFF24343C;
-  }));
+  ASSERT_TRUE(desktop.ComesToShow({0, 0, 1, 1}, Look::Colour(0xFF24343C).Within(0)));
   for (int i = 0; i < WeaponRange::kLaneCount; ++i) {
     const platform::Rect lane = WeaponRange::Lane(i);
     EXPECT_TRUE(Animates({lane.left + 60, lane.top + 60, lane.right - 60, lane.bottom - 60})) << i;
@@ -138,9 +133,7 @@ TEST_F(SceneTest, EveryEnemyAndBossActsInItsPen) {
     SCOPED_TRACE(name);
     Process scene({KESTAVAR_SCENES, name}, std::string(name) + ".out");
     // The walls of the first pen show once the doors are open.
-    ASSERT_TRUE(WaitUntil([&] {
-      return PixelAt(desktop.Screenshot({0, 0, 1, 1}), 0, 0) == 0xFF141020;
-    }));
+    ASSERT_TRUE(desktop.ComesToShow({0, 0, 1, 1}, Look::Colour(0xFF141020).Within(0)));
     for (int i = 0; i < EnemyArena::PenCount(show); ++i) {
       const platform::Rect pen = EnemyArena::Pen(show, i);
       EXPECT_TRUE(Animates({pen.left + 40, pen.top + 40, pen.right - 40, pen.bottom - 40})) << i;

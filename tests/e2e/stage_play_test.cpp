@@ -9,10 +9,8 @@
 #include <thread>
 
 #include "engine/input/key_config.h"
-#include "engine/pack_files.h"
 #include "frontend/save/save_codec.h"
 #include "tests/e2e/desktop.h"
-#include "tests/support/color_match.h"
 #include "tests/support/wait_until.h"
 
 // A stage played as a player would: stage 1's field and waves in the scenes tool's stage, player 1
@@ -50,7 +48,6 @@ class StagePlayTest : public ::testing::Test {
   /// Starts the stage and waits for its doors to open onto it.
   void Start(const std::string& players) {
     scene_.emplace(std::vector<std::string>{KESTAVAR_SCENES, "stage", players}, "stage.out");
-    desktop.Xdotool({"mousemove", "640", "360"});
     ASSERT_TRUE(ShowsPicture(kGauge1Band, "data/texture/hpgauge_frame.png", {35, 12}))
         << FileContents("stage.out");
   }
@@ -59,54 +56,27 @@ class StagePlayTest : public ::testing::Test {
     EXPECT_EQ(scene_->Wait(), 0);
   }
 
-  /// Whether `area` comes to show the part of a picture of the packs from `origin` on.
-  bool ShowsPicture(const Rect& area, const std::string& path, platform::Vec2 origin) const {
-    return ShowsPictureDoing(area, path, origin, [] {});
-  }
-  /// The same, doing `meanwhile` before each look.
-  bool ShowsPictureDoing(const Rect& area, const std::string& path, platform::Vec2 origin,
-                         const std::function<void()>& meanwhile) const {
-    UseGamePacks();
-    varnellibrary::LoadedFile file;
-    platform::Image picture;
-    varnellibrary::LoadFileFromPacks(path, file);
-    if (DecodePng(file.Bytes(), picture) != platform::ImageError::None) return false;
-    return WaitUntil([&] {
-      meanwhile();
-      const platform::Image shot = desktop.Screenshot(area);
-      for (int y = 0; y < shot.height; ++y) {
-        for (int x = 0; x < shot.width; ++x) {
-          const platform::Color expected =
-              PixelAt(picture, static_cast<int>(origin.x) + x, static_cast<int>(origin.y) + y);
-          if (!LooksLike(PixelAt(shot, x, y), expected, 8)) return false;
-        }
-      }
-      return true;
-    });
-  }
-  bool Has(const Rect& area, platform::Color color, int tolerance) const {
-    const platform::Image shot = desktop.Screenshot(area);
-    for (int y = 0; y < shot.height; ++y) {
-      for (int x = 0; x < shot.width; ++x) {
-        if (LooksLike(PixelAt(shot, x, y), color, tolerance)) return true;
-      }
-    }
-    return false;
+  /// Whether `area` comes to show the part of a picture of the packs from `origin` on, doing
+  /// `meanwhile` before each look.
+  bool ShowsPicture(const Rect& area, const std::string& path, platform::Vec2 origin,
+                    const std::function<void()>& meanwhile = {}) const {
+    return desktop.ComesToShow(area, Look::PackPicture(path, origin).Within(8), meanwhile);
   }
   bool ComesToHave(const Rect& area, platform::Color color, int tolerance = 24) const {
-    return WaitUntil([&] { return Has(area, color, tolerance); });
+    return desktop.ComesToShow(area, Look::Colour(color).Within(tolerance).Somewhere());
   }
-  /// Whether most of `area` comes to look other than it did in `before`.
+  /// Whether more than one part in `share` of `area` comes to look other than it did in `before`.
   bool ComesToChange(const Rect& area, const platform::Image& before, int share = 3) const {
+    return desktop.ComesToShow(area,
+                               Look::Picture(before).Within(12).Every(2).OnAtMost(1 - 1.0 / share));
+  }
+  /// Whether `area` comes to look the same in two screenshots a few frames apart.
+  bool StandsStill(const Rect& area) const {
     return WaitUntil([&] {
-      const platform::Image now = desktop.Screenshot(area);
-      int changed = 0;
-      for (int y = 0; y < now.height; y += 2) {
-        for (int x = 0; x < now.width; x += 2) {
-          changed += !LooksLike(PixelAt(now, x, y), PixelAt(before, x, y), 12);
-        }
-      }
-      return changed * share > (now.width / 2) * (now.height / 2);
+      const Look unmoved =
+          Look::Picture(desktop.Screenshot(area)).Within(12).Every(2).OnAtLeast(0.98);
+      desktop.Xdotool({"sleep", "0.1"});
+      return unmoved.Matches(desktop.Screenshot(area));
     });
   }
   bool TextChanges(const Rect& area, const std::function<void()>& act) const {
@@ -115,10 +85,6 @@ class StagePlayTest : public ::testing::Test {
     return ComesToChange(area, before, 50);
   }
 
-  void Hold(const std::string& device, const std::string& what, const std::string& seconds) const {
-    desktop.Xdotool({"mousemove", "640", "360", device + "down", what, "sleep", seconds,
-                     device + "up", what, "sleep", "0.15"});
-  }
   /// Sets player 2's pad and waits until the game has taken it.
   void Pad(const std::string& kind, int control, int value) const {
     WriteFile("pad.cmd.new",
@@ -146,7 +112,7 @@ TEST_F(StagePlayTest, OnePlayerWalksTurnsFiresReloadsDodgesAndAttacks) {
   const Rect view{100, 60, 1180, 540};
   // Walking moves the field under the character, who stays where the view holds it.
   platform::Image before = desktop.Screenshot(view);
-  Hold("key", "w", "1.0");
+  desktop.Hold("key", "w", 1.0);
   EXPECT_TRUE(ComesToChange(view, before));
   // The mouse turns the view.
   before = desktop.Screenshot(view);
@@ -154,9 +120,9 @@ TEST_F(StagePlayTest, OnePlayerWalksTurnsFiresReloadsDodgesAndAttacks) {
   EXPECT_TRUE(ComesToChange(view, before));
   // Firing empties the magazine a little: the count on the panel changes.
   const Rect ammo{1040, 668, 1255, 696};
-  EXPECT_TRUE(TextChanges(ammo, [&] { Hold("mouse", "1", "0.5"); }));
+  EXPECT_TRUE(TextChanges(ammo, [&] { desktop.Hold("mouse", "1", 0.5); }));
   // The reload shows its bar under the character.
-  Hold("key", "r", "0.15");
+  desktop.Hold("key", "r", 0.15);
   EXPECT_TRUE(ComesToHave(ReloadBar(640), kReloadColour));
   // A dodge takes the character much further than a step.
   before = desktop.Screenshot(view);
@@ -165,9 +131,9 @@ TEST_F(StagePlayTest, OnePlayerWalksTurnsFiresReloadsDodgesAndAttacks) {
   EXPECT_TRUE(ComesToChange(view, before));
   // Once the dodge is over and the view stands still again, the special attack spends the
   // stock, which then recharges under its own bar.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_TRUE(StandsStill(view));
   const Rect stock{1040, 606, 1255, 636};
-  EXPECT_TRUE(TextChanges(stock, [&] { Hold("mouse", "3", "0.15"); }));
+  EXPECT_TRUE(TextChanges(stock, [&] { desktop.Hold("mouse", "3", 0.15); }));
   EXPECT_TRUE(ComesToHave(RechargeBar(640), kRechargeColour));
   Quit();
 }
@@ -194,7 +160,7 @@ TEST_F(StagePlayTest, TwoPlayersShareTheScreenAndTheSecondPlaysOnAPad) {
   PadPress("button", kButtonA, 1, 0.15);
   Pad("axis", kLeftY, 0);
   EXPECT_TRUE(ComesToChange(rightView, before));
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  ASSERT_TRUE(StandsStill(rightView));
   // Yuko sets down her turret: her stock goes from 2 to 1.
   const Rect stock{740, 606, 1255, 636};
   EXPECT_TRUE(TextChanges(stock, [&] { PadPress("button", kButtonX, 1, 0.15); }));
@@ -208,7 +174,7 @@ TEST_F(StagePlayTest, ClearingTheStageShowsItsAwardsAndTheMainMenuSavesThem) {
   ASSERT_TRUE(WaitUntil([] { return !std::filesystem::exists("items.cmd"); }));
   // Every wave struck down, one after the other, until the stage is cleared.
   const Rect resultMargin{0, 300, 150, 420};
-  ASSERT_TRUE(ShowsPictureDoing(resultMargin, "data/texture/result.png", {0, 300}, [] {
+  ASSERT_TRUE(ShowsPicture(resultMargin, "data/texture/result.png", {0, 300}, [] {
     if (!std::filesystem::exists("kill.cmd")) Command("kill.cmd");
   }));
   // Three rows, each a weapon not obtained before.
@@ -217,8 +183,7 @@ TEST_F(StagePlayTest, ClearingTheStageShowsItsAwardsAndTheMainMenuSavesThem) {
         ShowsPicture({320, 152 + 60 * row, 350, 168 + 60 * row}, "data/texture/new.png", {10, 12}))
         << row;
   }
-  desktop.Xdotool(
-      {"mousemove", "640", "360", "keydown", "Return", "sleep", "0.15", "keyup", "Return"});
+  desktop.Tap("Return");
   ASSERT_TRUE(ShowsPicture({0, 0, 1280, 44}, "data/texture/mainmenu.png", {0, 0}));
   Quit();
   ostrel_game::UserData::OstrelParameters saved;

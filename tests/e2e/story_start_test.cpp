@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/input/key_config.h"
 #include "engine/pack_files.h"
 #include "tests/e2e/desktop.h"
-#include "tests/support/color_match.h"
 #include "tests/support/wait_until.h"
 
 // A new game as a player starts it: from the opening picture through the title's menu into
@@ -20,6 +20,11 @@ using platform::Vec2;
 constexpr platform::Color kChosenLetters = 0xFFFF9696;
 /// Of the title, where neither the logo nor a cloud ever comes.
 constexpr Rect kBelowTheClouds{0, 660, 400, 720};
+/// The foot of the difficulty window, which stands at (400, 110), below its names.
+constexpr Rect kDifficultyWindowFoot{460, 510, 820, 555};
+constexpr Vec2 kDifficultyWindowFootInPicture{60, 400};
+/// Red, green and blue each above 170: the prologue's letters and logo.
+constexpr platform::Color kPrologueLetters = 0xFFD5D5D5;
 /// The seal at the head of the prologue, while the text stands still at its start.
 constexpr Rect kPrologueSeal{1093, 60, 1153, 120};
 constexpr Vec2 kSealInPicture{4660, 60};
@@ -40,58 +45,15 @@ class StoryStartTest : public ::testing::Test {
  protected:
   StoryStartTest() { ostrel_game::CreateDefaultKeyConfig(); }
 
-  void Tap(const std::string& key) const {
-    desktop.Xdotool({"mousemove", "640", "360", "keydown", key, "sleep", "0.12", "keyup", key,
-                     "sleep", "0.12"});
-  }
-  bool Has(const Rect& area, platform::Color color, int tolerance) const {
-    const platform::Image shot = desktop.Screenshot(area);
-    for (int y = 0; y < shot.height; ++y) {
-      for (int x = 0; x < shot.width; ++x) {
-        if (LooksLike(PixelAt(shot, x, y), color, tolerance)) return true;
-      }
-    }
-    return false;
-  }
   bool ComesToHave(const Rect& area, platform::Color color, int tolerance = 16) const {
-    return WaitUntil([&] { return Has(area, color, tolerance); });
+    return desktop.ComesToShow(area, Look::Colour(color).Within(tolerance).Somewhere());
   }
   /// Whether `area` of the screen comes to show nine tenths of the part of a picture of the
-  /// packs that starts at `origin`.
-  bool ComesToShow(const Rect& area, const std::string& path, Vec2 origin) const {
-    UseGamePacks();
-    varnellibrary::LoadedFile file;
-    platform::Image picture;
-    varnellibrary::LoadFileFromPacks(path, file);
-    if (DecodePng(file.Bytes(), picture) != platform::ImageError::None) return false;
-    const int left = static_cast<int>(origin.x);
-    const int top = static_cast<int>(origin.y);
-    return WaitUntil([&] {
-      const platform::Image shot = desktop.Screenshot(area);
-      int alike = 0;
-      for (int y = 0; y < shot.height; y += 2) {
-        for (int x = 0; x < shot.width; x += 2) {
-          alike += LooksLike(PixelAt(shot, x, y), PixelAt(picture, left + x, top + y), 8);
-        }
-      }
-      return alike * 10 > ((shot.width + 1) / 2) * ((shot.height + 1) / 2) * 9;
-    });
-  }
-  /// Whether the screen comes to show nothing as light as the prologue's letters and logo: the
-  /// black over the shut doors leaves nothing else that light.
-  bool PrologueComesToPass() const {
-    return WaitUntil([&] {
-      const platform::Image shot = desktop.Screenshot({0, 0, 1280, 720});
-      for (int y = 0; y < shot.height; y += 2) {
-        for (int x = 0; x < shot.width; x += 2) {
-          const platform::Color pixel = PixelAt(shot, x, y);
-          if ((pixel & 0xFF) > 170 && (pixel >> 8 & 0xFF) > 170 && (pixel >> 16 & 0xFF) > 170) {
-            return false;
-          }
-        }
-      }
-      return true;
-    });
+  /// packs that starts at `origin`, doing `meanwhile` before each look.
+  bool ComesToShow(const Rect& area, const std::string& path, Vec2 origin,
+                   const std::function<void()>& meanwhile = {}) const {
+    return desktop.ComesToShow(
+        area, Look::PackPicture(path, origin).Within(8).Every(2).OnAtLeast(0.9), meanwhile);
   }
 
   Desktop desktop{{1280, 720}};
@@ -100,22 +62,26 @@ class StoryStartTest : public ::testing::Test {
 TEST_F(StoryStartTest, ANewGameOpensOnThePrologueThenTheFirstConversationThenTheFirstWave) {
   Process game({KESTAVAR_GAME}, "game.out");
   ASSERT_TRUE(ComesToShow(kBelowTheClouds, "data/texture/TitleBack.png", {0, 660}));
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToHave({610, 402, 674, 408}, kChosenLetters)) << "new game";
-  Tap("Return");
+  desktop.Tap("Return");
   ASSERT_TRUE(ComesToHave({482, 450, 866, 510}, kChosenLetters, 2)) << "one player";
-  Tap("Return");
-  // The difficulty window opens on ふつう.
-  desktop.Xdotool({"sleep", "1"});
-  Tap("Return");
+  desktop.Tap("Return");
+  // The difficulty window opens on ふつう, and takes keys once it has grown whole.
+  ASSERT_TRUE(ComesToShow(kDifficultyWindowFoot, "data/texture/SelectDifficultyWindow.png",
+                          kDifficultyWindowFootInPicture));
+  desktop.Tap("Return");
 
   // The prologue stands still for four seconds in front of the shut doors.
   ASSERT_TRUE(ComesToShow(kPrologueSeal, "data/texture/prolog_text.png", kSealInPicture))
       << FileContents("game.out");
   // The special attack's button hurries it on.
-  desktop.Xdotool({"mousemove", "640", "360", "mousedown", "3"});
-  const bool passed = PrologueComesToPass();
-  desktop.Xdotool({"mouseup", "3", "sleep", "0.1"});
+  desktop.Press("mouse", "3");
+  // Nothing is left as light as the prologue's letters and logo once the black lies over the
+  // shut doors.
+  const bool passed = desktop.ComesToShow(
+      {0, 0, 1280, 720}, Look::Colour(kPrologueLetters).Within(42).Every(2).Nowhere());
+  desktop.Release("mouse", "3");
   ASSERT_TRUE(passed);
 
   // Then the black fades, the doors open and the river's keeper speaks first.
@@ -123,8 +89,8 @@ TEST_F(StoryStartTest, ANewGameOpensOnThePrologueThenTheFirstConversationThenThe
   ASSERT_TRUE(ComesToShow(kLeftFace, "data/texture/standpic_2.png", kLeftFaceInPicture));
 
   // Enter reads on, line by line, until the window has closed on the first wave.
-  for (int i = 0; i < 40; ++i) Tap("Return");
-  ASSERT_TRUE(ComesToShow(kGaugeBand, "data/texture/hpgauge_frame.png", kGaugeBandInPicture));
+  ASSERT_TRUE(ComesToShow(kGaugeBand, "data/texture/hpgauge_frame.png", kGaugeBandInPicture,
+                          [&] { desktop.Tap("Return"); }));
   EXPECT_TRUE(ComesToHave(kRadarTop, kRadarEnemy, 24)) << "enemies ahead on the radar";
   EXPECT_TRUE(game.IsRunning());
 }
