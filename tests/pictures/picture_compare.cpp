@@ -60,9 +60,9 @@ Image HalfSize(const Image& picture) {
   for (int y = 0; y < half.height; ++y) {
     for (int x = 0; x < half.width; ++x) {
       for (int channel = 0; channel < 4; ++channel) {
-        const int sum = At(picture, 2 * x, 2 * y)[channel] + At(picture, 2 * x + 1, 2 * y)[channel] +
-                        At(picture, 2 * x, 2 * y + 1)[channel] +
-                        At(picture, 2 * x + 1, 2 * y + 1)[channel];
+        const int sum =
+            At(picture, 2 * x, 2 * y)[channel] + At(picture, 2 * x + 1, 2 * y)[channel] +
+            At(picture, 2 * x, 2 * y + 1)[channel] + At(picture, 2 * x + 1, 2 * y + 1)[channel];
         half.rgba[4 * (static_cast<std::size_t>(y) * half.width + x) + channel] =
             static_cast<std::uint8_t>((sum + 2) / 4);
       }
@@ -85,7 +85,8 @@ PictureDifference Compare(const Image& reference, const Image& frame) {
   int bottom = 0;
   for (int y = 0; y < frame.height; ++y) {
     for (int x = 0; x < frame.width; ++x) {
-      std::uint8_t* shown = &difference.picture.rgba[4 * (static_cast<std::size_t>(y) * frame.width + x)];
+      std::uint8_t* shown =
+          &difference.picture.rgba[4 * (static_cast<std::size_t>(y) * frame.width + x)];
       if (Explained(frame, reference, x, y) && Explained(reference, frame, x, y)) {
         for (int channel = 0; channel < 3; ++channel) shown[channel] /= 3;
         continue;
@@ -129,8 +130,8 @@ PictureCheck CheckAgainstReference(const Image& frame, const std::string& name) 
   std::ostringstream message;
   const platform::Rect& where = difference.where;
   message << name << " differs from " << reference.string() << " in " << difference.pixels
-          << " pixels of the half-size frame, between (" << 2 * where.left << ", "
-          << 2 * where.top << ") and (" << 2 * where.right << ", " << 2 * where.bottom
+          << " pixels of the half-size frame, between (" << 2 * where.left << ", " << 2 * where.top
+          << ") and (" << 2 * where.right << ", " << 2 * where.bottom
           << ") of the screen; the frame is in " << shot.string() << ", the difference in "
           << diff.string();
   return {false, message.str()};

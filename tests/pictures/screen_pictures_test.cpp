@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <ostream>
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/parameter_file.h"
 #include "engine/random.h"
-#include "engine/tunable.h"
 #include "engine/texture_manager.h"
+#include "engine/tunable.h"
 #include "frontend/game_mode_main_menu.h"
 #include "frontend/game_mode_result.h"
 #include "frontend/game_mode_title.h"

@@ -81,8 +81,7 @@ platform::Image ScreenRenderer::ReadFrame() const {
   platform::Image bottomUp{kFrame.width, kFrame.height};
   bottomUp.rgba.resize(static_cast<std::size_t>(4 * kFrame.width * kFrame.height));
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, kFrame.width, kFrame.height, GL_RGBA, GL_UNSIGNED_BYTE,
-               bottomUp.rgba.data());
+  glReadPixels(0, 0, kFrame.width, kFrame.height, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.rgba.data());
   platform::Image frame{kFrame.width, kFrame.height};
   const std::size_t row = 4 * static_cast<std::size_t>(kFrame.width);
   frame.rgba.reserve(bottomUp.rgba.size());

@@ -5,6 +5,7 @@
 #include "stage/hud/hp_gauge.h"
 #include "stage/hud/reload_gauge.h"
 #include "tests/stage/stage_fixture.h"
+#include "tests/support/drawn_text.h"
 
 namespace ostrel_game {
 namespace {
@@ -78,6 +79,61 @@ TEST_F(HudTest, TheGaugeStandsAtItsPlaceWithTheFaceAndTheNumbers) {
   const auto faces = OfPicture(sprites, "face_azuki");
   ASSERT_EQ(faces.size(), 1u);
   EXPECT_EQ(faces[0].Place(0, 0), (platform::Vec3{635 + 44, 315 + 307, 0.03f}));
+}
+
+constexpr platform::Color kHudText = platform::ColorArgb(255, 240, 240, 240);
+
+TEST_F(HudTest, EachGaugeWritesItsHitPointsAndTheSharedMaximumBelowThem) {
+  Begin({.twoPlayers = true});
+  Player(0).HitByEnemyAttack(1);
+  Player(1).HitByEnemyAttack(250);
+  const auto sprites = Drawn();
+  const platform::FontDesc gauge{20, 900, "MS Gothic"};
+  const auto depth = platform::MatrixTranslation(0, 0, 0.03f);
+  // The numbers start 80 right of and 250 below each gauge's corner, the maximum a line lower.
+  const ExpectedText texts[] = {
+      {gauge, "999", {85, 565, 285, 665}, platform::DT_LEFT, kHudText, depth},
+      {gauge, " /1000", {85, 585, 285, 665}, platform::DT_LEFT, kHudText, depth},
+      {gauge, "750", {715, 565, 915, 665}, platform::DT_LEFT, kHudText, depth},
+      {gauge, " /1000", {715, 585, 915, 665}, platform::DT_LEFT, kHudText, depth},
+  };
+  for (const ExpectedText& text : texts) EXPECT_EQ(MissingText(*this, sprites, text), "");
+}
+
+TEST_F(HudTest, EachPanelWritesTheWeaponsAndTheSpecialAttacksCountsAtTheBottomRight) {
+  for (const bool twoPlayers : {false, true}) {
+    SCOPED_TRACE(twoPlayers);
+    Begin({.twoPlayers = twoPlayers});
+    Hold(LogicalKey::Shot, 0, true);
+    Frames(10);
+    Hold(LogicalKey::Shot, 0, false);
+    const auto sprites = Drawn();
+    const platform::FontDesc panel{25, 400, "MS Gothic"};
+    const auto depth = platform::MatrixTranslation(0, 0, 0.03f);
+    constexpr std::uint32_t kRightBottom = platform::DT_RIGHT | platform::DT_BOTTOM;
+    for (int p = 0; p < (twoPlayers ? 2 : 1); ++p) {
+      SCOPED_TRACE(p);
+      const CharacterBase& character = Player(p);
+      const WeaponBase& weapon = *character.Weapon();
+      const int right = twoPlayers && p == 0 ? 640 : 1280;
+      const std::string ammo = weapon.Name() + " " + std::to_string(weapon.Ammo()) + "/" +
+                               std::to_string(weapon.AmmoMax());
+      const std::string stock = character.MortalAttackName() + " " +
+                                std::to_string(character.MortalAttackStock()) + "/" +
+                                std::to_string(character.MortalAttackStockMax());
+      EXPECT_EQ(
+          MissingText(*this, sprites,
+                      {panel, ammo, {0, 0, right - 25, 695}, kRightBottom, kHudText, depth, true}),
+          "");
+      EXPECT_EQ(
+          MissingText(*this, sprites,
+                      {panel, stock, {0, 0, right - 25, 635}, kRightBottom, kHudText, depth, true}),
+          "");
+    }
+    if (!twoPlayers) {
+      EXPECT_LT(Player(0).Weapon()->Ammo(), Player(0).Weapon()->AmmoMax()) << "a shot was fired";
+    }
+  }
 }
 
 TEST_F(HudTest, AMaximumOfNothingLeavesTheBarsEmptyRatherThanUndefined) {
