@@ -5,6 +5,7 @@
 #include "app/batch.h"
 #include "engine/input/devices.h"
 #include "platform/encoding.h"
+#include "tests/support/drawn_text.h"
 #include "tests/support/headless_game.h"
 
 namespace ostrel_game {
@@ -119,6 +120,35 @@ TEST_F(ConversationWindowTest, LinesOfOddLengthEndWithTheirLastByte) {
     }
     EXPECT_EQ(shown, steps);
   }
+}
+
+TEST_F(ConversationWindowTest, TheNameAndTheWrappedLineStandInTheirRectanglesOfTheWindow) {
+  // Longer than a line of the window, so that it wraps where the rectangle ends.
+  const std::string line = "あいうえおかきくけこさしすせそたちつてとなにぬねのはひふへほまみむめも";
+  Open("[甲乙丙,0,0]\n" + line + "\n");
+  conversation.Advance();
+  ASSERT_TRUE(Shows(line));
+  const DrawnSprites drawn = Draw();
+  // The window's top-left corner is at (140, 420), and the text lies just in front of it.
+  const auto front = platform::MatrixTranslation(0, 0, 0.0099f);
+  const platform::FontDesc nameFont{36, 400, "MS Gothic"};
+  const platform::FontDesc textFont{33, 400, "MS Gothic"};
+  const ExpectedText name{.font = nameFont,
+                          .text = Utf8ToCp932("甲乙丙"),
+                          .rect = {245, 486, 1050, 540},
+                          .format = platform::DT_LEFT | platform::DT_TOP,
+                          .color = 0xFF000000,
+                          .transform = front,
+                          .cp932 = true};
+  const ExpectedText text{.font = textFont,
+                          .text = Utf8ToCp932(line),
+                          .rect = {275, 540, 1030, 670},
+                          .format = platform::DT_WORDBREAK,
+                          .color = 0xFF000000,
+                          .transform = front,
+                          .cp932 = true};
+  EXPECT_EQ(MissingText(*this, drawn, name), "");
+  EXPECT_EQ(MissingText(*this, drawn, text), "");
 }
 
 TEST_F(ConversationWindowTest, AnAdvanceFinishesTheLineAndTheNextGoesOn) {

@@ -1,6 +1,7 @@
 #include "tests/support/drawn_text.h"
 
 #include <algorithm>
+#include <cmath>
 #include <sstream>
 
 #include "app/globals.h"
@@ -16,14 +17,14 @@ bool SameGlyph(const platform::Sprite& drawn, const platform::Sprite& expected) 
   const platform::Vec3 far = drawn.Place(1, 1);
   const platform::Vec3 wantedFar = expected.Place(1, 1);
   const auto near = [](float a, float b) { return std::abs(a - b) < 0.01f; };
-  if (!near(at.x, wanted.x) || !near(at.y, wanted.y) || !near(at.z, wanted.z) ||
+  // Depth decides what covers what, in steps of 1/65535.
+  if (!near(at.x, wanted.x) || !near(at.y, wanted.y) || std::abs(at.z - wanted.z) > 1e-6f ||
       !near(far.x, wantedFar.x) || !near(far.y, wantedFar.y)) {
     return false;
   }
-  return drawn.texture == expected.texture ||
-         (drawn.texture->width == expected.texture->width &&
-          drawn.texture->height == expected.texture->height &&
-          drawn.texture->rgba == expected.texture->rgba);
+  return drawn.texture == expected.texture || (drawn.texture->width == expected.texture->width &&
+                                               drawn.texture->height == expected.texture->height &&
+                                               drawn.texture->rgba == expected.texture->rgba);
 }
 
 }  // namespace
