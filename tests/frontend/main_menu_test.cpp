@@ -5,9 +5,11 @@
 #include "frontend/difficulty_window.h"
 #include "frontend/game_mode_main_menu.h"
 #include "frontend/game_mode_title.h"
+#include "frontend/main_menu_texts.h"
 #include "frontend/save/save_codec.h"
 #include "frontend/save/user_data.h"
 #include "tests/frontend/menu_fixture.h"
+#include "tests/support/drawn_text.h"
 
 namespace ostrel_game {
 namespace {
@@ -214,6 +216,126 @@ TEST_F(MainMenuTest, ADecidedWeaponWaitsForTheOtherPlayer) {
   EXPECT_EQ(stamps[0].Place(0, 0).x, 240);
   Tap(Decision, 1);
   EXPECT_EQ(Menu().Screen(), Prepare);
+}
+
+/// Where a sprite of a picture drawn whole lands, and how large, from its top-left corner.
+struct Placed {
+  float x;
+  float y;
+  float depth;
+  float scale;
+};
+Placed PlacedAt(const platform::testing::DrawnSprite& sprite) {
+  const platform::Vec3 corner = sprite.Place(0, 0);
+  const float width = static_cast<float>(sprite.source.Width());
+  return {corner.x, corner.y, corner.z, (sprite.Place(width, 0).x - corner.x) / width};
+}
+
+TEST_F(MainMenuTest, ThePanelsMoveFiftyPixelsAcrossTenDownAndAGrowthOfAFiftiethAFrame) {
+  StartMenu({});
+  Hold(ButtonRight, 0, true);
+  Frame();
+  Hold(ButtonRight, 0, false);
+  ASSERT_EQ(Menu().PanelCursor(), 1);
+  // The weapon panel, slice 1, comes from the left slot to the centre one, one step a frame.
+  for (int frame = 1; frame <= 16; ++frame) {
+    SCOPED_TRACE(frame);
+    const auto sprites = Of(Drawn(), "data/texture/mainmenu2.png");
+    ASSERT_EQ(sprites.size(), 3u);
+    const auto weapons =
+        std::ranges::find_if(sprites, [](const auto& sprite) { return sprite.source.left == 348; });
+    ASSERT_NE(weapons, sprites.end());
+    const platform::Vec3 centre = weapons->Place(174, 174);
+    EXPECT_EQ(centre.x, std::min(240.0f + 50 * frame, 640.0f));
+    EXPECT_EQ(centre.y, std::min(200.0f + 10 * frame, 350.0f));
+    EXPECT_NEAR(PlacedAt(*weapons).scale, std::min(0.3f + 0.05f * frame, 0.8f), 1e-4);
+    Frame();
+  }
+}
+
+TEST_F(MainMenuTest, TheArrowsSwingThreePixelsAFrameAndTurnBeyondTwenty) {
+  StartMenu({});
+  std::vector<float> offsets;
+  for (int frame = 0; frame < 40; ++frame) {
+    const auto arrows = Of(Drawn(), "data/texture/arrow.png");
+    ASSERT_EQ(arrows.size(), 2u);
+    const platform::Vec3 right = arrows[0].Place(42, 62.5f);
+    const platform::Vec3 left = arrows[1].Place(42, 62.5f);
+    EXPECT_EQ(right.y, 350);
+    EXPECT_EQ(left.y, 350);
+    // The left one is turned half round, so that it points left.
+    EXPECT_GT(arrows[1].Place(0, 62.5f).x, left.x);
+    EXPECT_EQ(right.x - 880, left.x - 380) << "both swing alike";
+    offsets.push_back(right.x - 880);
+    Frame();
+  }
+  int turns = 0;
+  for (std::size_t i = 1; i < offsets.size(); ++i) {
+    EXPECT_EQ(std::abs(offsets[i] - offsets[i - 1]), 3) << i;
+    EXPECT_LE(std::abs(offsets[i]), 21);
+    if (i >= 2 && (offsets[i] - offsets[i - 1]) * (offsets[i - 1] - offsets[i - 2]) < 0) {
+      ++turns;
+      EXPECT_GE(std::abs(offsets[i - 1]), 20) << "it turns only beyond 20, at " << i;
+    }
+  }
+  EXPECT_GE(turns, 2);
+}
+
+TEST_F(MainMenuTest, EachPlayersStandPictureStandsAtSixTenthsOnTheirSide) {
+  StartMenu({.playerCharacter = {CharacterKind::Yuko, CharacterKind::Kappa}}, true);
+  Choose(0);
+  ASSERT_EQ(Menu().Screen(), CharacterSelect);
+  const auto sprites = Drawn();
+  const auto yuko = Of(sprites, "data/texture/standpic_10.png");
+  const auto kappa = Of(sprites, "data/texture/standpic_0.png");
+  ASSERT_EQ(yuko.size(), 1u);
+  ASSERT_EQ(kappa.size(), 1u);
+  const Placed first = PlacedAt(yuko[0]);
+  const Placed second = PlacedAt(kappa[0]);
+  EXPECT_EQ(std::tuple(first.x, first.y, first.depth), std::tuple(-50, 120, 0.5f));
+  EXPECT_EQ(std::tuple(second.x, second.y, second.depth), std::tuple(900, 120, 0.5f));
+  EXPECT_FLOAT_EQ(first.scale, 0.6f);
+  EXPECT_FLOAT_EQ(second.scale, 0.6f);
+}
+
+TEST_F(MainMenuTest, EachWeaponPanelNamesItsKindAboveAndTheNeighbouringKindsBesideIt) {
+  Progress record{.playerWeaponKind = {WeaponKind::ShotGun, WeaponKind::AssaultRifle},
+                  .playerWeaponNumber = {Entries(WeaponKind::ShotGun).at(0).number,
+                                         Entries(WeaponKind::AssaultRifle).at(0).number}};
+  for (auto& kind : record.weaponObtained) kind.fill(true);
+  StartMenu(record, true);
+  Choose(1);
+  ASSERT_EQ(Menu().Screen(), WeaponSelect);
+  ASSERT_EQ(Menu().WeaponKindCursor(0), 1);
+  ASSERT_EQ(Menu().WeaponKindCursor(1), 0);
+  const auto sprites = Drawn();
+  const auto at = [](float x, float y, float scale) {
+    return platform::MatrixScaling(scale, scale, 1) * platform::MatrixTranslation(x, y, 0);
+  };
+  const auto kind = [](WeaponKind k) { return std::string(WeaponKindNames[static_cast<int>(k)]); };
+  struct Label {
+    std::string text;
+    platform::Matrix transform;
+  };
+  // Player 1 on the shotguns, with the anchor (250, 230); player 2 on the rifles, at (875, 230).
+  const Label labels[] = {
+      {kind(WeaponKind::ShotGun), at(190, 20, 0.45f)},
+      {kind(WeaponKind::AssaultRifle), at(250 - 180, 230, 0.25f)},
+      {kind(WeaponKind::RocketLauncher), at(250 + 200, 230, 0.25f)},
+      {kind(WeaponKind::AssaultRifle), at(820, 18, 0.45f)},
+      {kind(WeaponKind::Special), at(875 - 180, 230, 0.25f)},
+      {kind(WeaponKind::ShotGun), at(875 + 200, 230, 0.25f)},
+  };
+  const platform::FontDesc menuFont{92, 700, "MS UI Gothic"};
+  for (const Label& label : labels) {
+    EXPECT_EQ(MissingText(*this, sprites, menuFont,
+                          {.text = label.text,
+                           .rect = {0, 0, 0, 0},
+                           .format = platform::DT_NOCLIP,
+                           .color = 0xFF000000,
+                           .transform = label.transform}),
+              "");
+  }
 }
 
 TEST_F(MainMenuTest, TheScenarioCursorStopsAtTheFirstClosedScenario) {

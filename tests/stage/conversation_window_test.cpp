@@ -133,22 +133,20 @@ TEST_F(ConversationWindowTest, TheNameAndTheWrappedLineStandInTheirRectanglesOfT
   const auto front = platform::MatrixTranslation(0, 0, 0.0099f);
   const platform::FontDesc nameFont{36, 400, "MS Gothic"};
   const platform::FontDesc textFont{33, 400, "MS Gothic"};
-  const ExpectedText name{.font = nameFont,
-                          .text = Utf8ToCp932("甲乙丙"),
+  const ExpectedText name{.text = Utf8ToCp932("甲乙丙"),
                           .rect = {245, 486, 1050, 540},
                           .format = platform::DT_LEFT | platform::DT_TOP,
                           .color = 0xFF000000,
                           .transform = front,
                           .cp932 = true};
-  const ExpectedText text{.font = textFont,
-                          .text = Utf8ToCp932(line),
+  const ExpectedText text{.text = Utf8ToCp932(line),
                           .rect = {275, 540, 1030, 670},
                           .format = platform::DT_WORDBREAK,
                           .color = 0xFF000000,
                           .transform = front,
                           .cp932 = true};
-  EXPECT_EQ(MissingText(*this, drawn, name), "");
-  EXPECT_EQ(MissingText(*this, drawn, text), "");
+  EXPECT_EQ(MissingText(*this, drawn, nameFont, name), "");
+  EXPECT_EQ(MissingText(*this, drawn, textFont, text), "");
 }
 
 TEST_F(ConversationWindowTest, AnAdvanceFinishesTheLineAndTheNextGoesOn) {

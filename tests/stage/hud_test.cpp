@@ -92,12 +92,12 @@ TEST_F(HudTest, EachGaugeWritesItsHitPointsAndTheSharedMaximumBelowThem) {
   const auto depth = platform::MatrixTranslation(0, 0, 0.03f);
   // The numbers start 80 right of and 250 below each gauge's corner, the maximum a line lower.
   const ExpectedText texts[] = {
-      {gauge, "999", {85, 565, 285, 665}, platform::DT_LEFT, kHudText, depth},
-      {gauge, " /1000", {85, 585, 285, 665}, platform::DT_LEFT, kHudText, depth},
-      {gauge, "750", {715, 565, 915, 665}, platform::DT_LEFT, kHudText, depth},
-      {gauge, " /1000", {715, 585, 915, 665}, platform::DT_LEFT, kHudText, depth},
+      {"999", {85, 565, 285, 665}, platform::DT_LEFT, kHudText, depth},
+      {" /1000", {85, 585, 285, 665}, platform::DT_LEFT, kHudText, depth},
+      {"750", {715, 565, 915, 665}, platform::DT_LEFT, kHudText, depth},
+      {" /1000", {715, 585, 915, 665}, platform::DT_LEFT, kHudText, depth},
   };
-  for (const ExpectedText& text : texts) EXPECT_EQ(MissingText(*this, sprites, text), "");
+  for (const ExpectedText& text : texts) EXPECT_EQ(MissingText(*this, sprites, gauge, text), "");
 }
 
 TEST_F(HudTest, EachPanelWritesTheWeaponsAndTheSpecialAttacksCountsAtTheBottomRight) {
@@ -121,14 +121,12 @@ TEST_F(HudTest, EachPanelWritesTheWeaponsAndTheSpecialAttacksCountsAtTheBottomRi
       const std::string stock = character.MortalAttackName() + " " +
                                 std::to_string(character.MortalAttackStock()) + "/" +
                                 std::to_string(character.MortalAttackStockMax());
-      EXPECT_EQ(
-          MissingText(*this, sprites,
-                      {panel, ammo, {0, 0, right - 25, 695}, kRightBottom, kHudText, depth, true}),
-          "");
-      EXPECT_EQ(
-          MissingText(*this, sprites,
-                      {panel, stock, {0, 0, right - 25, 635}, kRightBottom, kHudText, depth, true}),
-          "");
+      EXPECT_EQ(MissingText(*this, sprites, panel,
+                            {ammo, {0, 0, right - 25, 695}, kRightBottom, kHudText, depth, true}),
+                "");
+      EXPECT_EQ(MissingText(*this, sprites, panel,
+                            {stock, {0, 0, right - 25, 635}, kRightBottom, kHudText, depth, true}),
+                "");
     }
     if (!twoPlayers) {
       EXPECT_LT(Player(0).Weapon()->Ammo(), Player(0).Weapon()->AmmoMax()) << "a shot was fired";

@@ -30,8 +30,8 @@ bool SameGlyph(const platform::Sprite& drawn, const platform::Sprite& expected) 
 }  // namespace
 
 std::string MissingText(HeadlessGame& game, const DrawnSprites& drawn,
-                        const ExpectedText& expected) {
-  platform::Font font(expected.font);
+                        const platform::FontDesc& desc, const ExpectedText& expected) {
+  platform::Font font(desc);
   const DrawnSprites glyphs = game.Record([&] {
     platform::SpriteBatch& batch = *ostrel_game::MainSprite;
     batch.Begin(platform::kSpriteAlphaBlend);

@@ -8,10 +8,9 @@
 
 namespace test_support {
 
-/// A text as a font would draw it: in which face and size, where, aligned how, in what colour and
-/// under what transform of the batch.
+/// A text as a font would draw it: where, aligned how, in what colour and under what transform of
+/// the batch.
 struct ExpectedText {
-  platform::FontDesc font;
   /// UTF-8, or CP932 when `cp932` is set.
   std::string text;
   platform::Rect rect;
@@ -21,9 +20,9 @@ struct ExpectedText {
   bool cp932 = false;
 };
 
-/// Whether `drawn` holds every glyph of `expected` where the font puts it, in its colour: the same
-/// picture of each character at the same place. Empty when it does, else what was missed.
+/// Whether `drawn` holds every glyph of `expected` where a font of `font` puts it, in its colour:
+/// the same picture of each character at the same place. Empty when it does, else what was missed.
 std::string MissingText(HeadlessGame& game, const DrawnSprites& drawn,
-                        const ExpectedText& expected);
+                        const platform::FontDesc& font, const ExpectedText& expected);
 
 }  // namespace test_support
