@@ -176,6 +176,52 @@ TEST_F(StageViewTest, ThePinwheelsTurnOnEveryDrawnFrame) {
   EXPECT_NEAR(std::remainder(second - first, 2 * kPi), -0.35f, 1e-4);
 }
 
+TEST_F(StageViewTest, ThePinwheelsFlankEachChosenItemAtItsOwnDistanceInTheMenusAlpha) {
+  struct Case {
+    bool gameOver;
+    int downs;
+    float y;
+    float offset;
+  };
+  // Resume, retry and quit of the pause menu; retry and quit of the game-over menu.
+  const Case cases[] = {{false, 0, 290, 80},
+                        {false, 1, 354, 120},
+                        {false, 2, 418, 135},
+                        {true, 0, 450, 120},
+                        {true, 1, 534, 135}};
+  const auto angle = [](const DrawnSprite& sprite) {
+    const auto a = sprite.Place(63, 63);
+    const auto b = sprite.Place(126, 63);
+    return std::atan2(b.y - a.y, b.x - a.x);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.gameOver << " " << c.downs);
+    TestStage& stage = Begin();
+    if (c.gameOver) {
+      KnockDown(0);
+      Frames(68 + 100);
+    } else {
+      Tap(LogicalKey::Pose);
+    }
+    for (int i = 0; i < c.downs; ++i) Tap(LogicalKey::ButtonDown);
+    // While the menu fades in, the pinwheels fade with it.
+    const auto sprites = Drawn();
+    const auto pinwheels = Of(sprites, "data/texture/kazaguruma.png");
+    ASSERT_EQ(pinwheels.size(), 2u);
+    for (int side = 0; side < 2; ++side) {
+      const platform::Vec3 centre = pinwheels[side].Place(63, 63);
+      EXPECT_FLOAT_EQ(centre.x, 640 + (side == 0 ? -c.offset : c.offset));
+      EXPECT_FLOAT_EQ(centre.y, c.y);
+      EXPECT_FLOAT_EQ(centre.z, 0.006f);
+      EXPECT_EQ(pinwheels[side].color, platform::ColorArgb(stage.MenuAlpha(), 255, 255, 255));
+    }
+    EXPECT_NEAR(angle(pinwheels[0]), angle(pinwheels[1]), 1e-5) << "both turn as one";
+    if (!c.gameOver) {
+      EXPECT_LT(stage.MenuAlpha(), 255);
+    }
+  }
+}
+
 TEST_F(StageViewTest, TheGameOverShowsItsTitleAloneUntilFadedInThenItsTwoItems) {
   Begin();
   KnockDown(0);
