@@ -5,6 +5,7 @@
 #include "app/globals.h"
 #include "engine/input/devices.h"
 #include "tests/frontend/menu_fixture.h"
+#include "tests/support/drawn_text.h"
 
 namespace ostrel_game {
 namespace {
@@ -134,6 +135,35 @@ TEST_F(DifficultyWindowTest, TheArrowSwingsTwelvePixelsEachWay) {
   }
   EXPECT_EQ(low, -12);
   EXPECT_EQ(high, 12);
+}
+
+TEST_F(DifficultyWindowTest, TheArrowPointsAtTheChosenRowAsItSwingsAndTheNamesStandInTheirRows) {
+  StepsUntilOpen();
+  const platform::FontDesc menuFont{92, 700, "MS UI Gothic"};
+  for (int cursor = 1; cursor < 5; ++cursor) {
+    SCOPED_TRACE(cursor);
+    for (int frame = 0; frame < 3; ++frame) {
+      const DrawnSprites sprites = DrawWindow();
+      const auto arrows = Of(sprites, "data/texture/arrow.png");
+      ASSERT_EQ(arrows.size(), 1u);
+      const platform::Vec3 tip = arrows[0].Place(42, 62.5f);
+      EXPECT_FLOAT_EQ(tip.x, 480 + DifficultyWindow::State().arrowOffset);
+      EXPECT_FLOAT_EQ(tip.y, 200 + 70 * DifficultyCursor + 12);
+      Step();
+    }
+    Step(ButtonDown);
+  }
+  const DrawnSprites sprites = DrawWindow();
+  for (int row = 0; row < 5; ++row) {
+    const float y = 200 + 70 * static_cast<float>(row);
+    EXPECT_EQ(MissingText(*this, sprites, menuFont,
+                          {.text = std::string(DifficultyNames[row]),
+                           .format = platform::DT_NOCLIP,
+                           .color = 0xFF000000,
+                           .transform = platform::MatrixScaling(0.5f, 0.5f, 1) *
+                                        platform::MatrixTranslation(500, y, 0.01f)}),
+              "");
+  }
 }
 
 }  // namespace
