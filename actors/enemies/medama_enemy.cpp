@@ -218,7 +218,9 @@ void MedamaEnemy::UpdateOddWay(const Players& players) {
     ++shotTimer_;
     ++volleyCount_;
     if (volleyCount_ % 3 == 0) moveSign_ = static_cast<std::int16_t>(-moveSign_);
-  } else if (shotTimer_ >= Odd::BulletShotCount) {
+  } else if (toFirst ? shotTimer_ >= Odd::BulletShotCount : shotTimer_ == Odd::BulletShotCount) {
+    // Only the volley at player 1 waits for its own count exactly: coming from a mode that left
+    // the shared timer past it, it holds its fire until the next mode.
     shotTimer_ = 0;
   } else {
     ++shotTimer_;
@@ -236,7 +238,8 @@ void MedamaEnemy::UpdateEvenWay(const Players& players) {
     Shoot(evenPower_, Even::MoveSpeed, Even::SurvivalCountMax, facing - kEvenSpread);
     ++shotTimer_;
     ++volleyCount_;
-  } else if (shotTimer_ >= Even::BulletShotCount) {
+  } else if (shotTimer_ == Even::BulletShotCount) {
+    // Exactly: a timer left past the count by another mode runs on without a shot.
     shotTimer_ = 0;
   } else {
     ++shotTimer_;
@@ -245,7 +248,8 @@ void MedamaEnemy::UpdateEvenWay(const Players& players) {
 }
 
 void MedamaEnemy::UpdateOmnidirectional(const Players&) {
-  if (shotTimer_ < Omni::BulletShotCount) {
+  if (shotTimer_ != Omni::BulletShotCount) {
+    // Exactly, as for the pairs: past the count the timer runs on without a ring.
     ++shotTimer_;
     return;
   }

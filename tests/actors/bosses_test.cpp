@@ -207,6 +207,118 @@ TEST_F(MedamaEnemyTest, EveryPatternAimsAtTheStandingPlayerAndAtTheFirstWhenBoth
   EXPECT_NEAR(eye->GetBody()->Get()->GetAngle(), kPi / 2, 1e-3) << "down, at the first";
 }
 
+struct VolleyCase {
+  const char* name;
+  MedamaEnemyMode mode;
+  /// The player it faces: 0, or 1 when the second stands nearer.
+  int nearer;
+  std::size_t perVolley;
+  /// How each volley's bullets lie about its heading: "+" up to 0.2 radians to its left, "-" to
+  /// its right, "+-" alternately, "pair" five degrees on each side.
+  const char* spread;
+};
+
+class MedamaVolleyTest : public MedamaEnemyTest,
+                         public ::testing::WithParamInterface<VolleyCase> {};
+
+TEST_P(MedamaVolleyTest, ItFiresItsVolleysAtItsPeriodAndSpreadThemAboutItsHeading) {
+  const VolleyCase& c = GetParam();
+  AddPlayer(1000, 1600);
+  if (c.nearer == 1) AddPlayer(1000, 1300);
+  StartAttacking(c.mode);
+  const int period = 1 + (c.mode == MedamaEnemyMode::OddWay
+                              ? tunables::EnemyMedamaBulletOddBullet::BulletShotCount
+                              : tunables::EnemyMedamaBulletEvenBullet::BulletShotCount);
+  std::vector<int> volleysAt;
+  for (int update = 1; update <= 6 * period; ++update) {
+    const std::size_t before = enemyBullets.size();
+    eye->Update(players);
+    if (enemyBullets.size() == before) continue;
+    EXPECT_EQ(enemyBullets.size() - before, c.perVolley) << update;
+    volleysAt.push_back(update);
+  }
+  ASSERT_GE(volleysAt.size(), 5u);
+  for (std::size_t i = 1; i < volleysAt.size(); ++i) {
+    EXPECT_EQ(volleysAt[i] - volleysAt[i - 1], period);
+  }
+  const float heading = eye->GetBody()->Get()->GetAngle();
+  EXPECT_NEAR(heading, kPi / 2, 1e-4) << "it faces the player below";
+  const std::vector<float> angles = BulletAngles();
+  const std::string spread = c.spread;
+  for (std::size_t i = 0; i < angles.size(); ++i) {
+    SCOPED_TRACE(i);
+    const float off = std::remainder(angles[i] - heading, 2 * kPi);
+    if (spread == "pair") {
+      EXPECT_NEAR(off, i % 2 == 0 ? 0.0872665f : -0.0872665f, 1e-4);
+      continue;
+    }
+    const bool left = spread == "+" || (spread == "+-" && i % 2 == 0);
+    EXPECT_GE(left ? off : -off, -1e-5f);
+    EXPECT_LE(left ? off : -off, 0.2f);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Patterns, MedamaVolleyTest,
+    ::testing::Values(VolleyCase{"OddWayAtTheFirst", MedamaEnemyMode::OddWay, 0, 1, "+-"},
+                      VolleyCase{"OddWayAtTheSecond", MedamaEnemyMode::OddWay, 1, 1, "+"},
+                      VolleyCase{"EvenWayAtTheFirst", MedamaEnemyMode::EvenWay, 0, 2, "pair"},
+                      VolleyCase{"EvenWayAtTheSecond", MedamaEnemyMode::EvenWay, 1, 2, "pair"}),
+    [](const auto& test) { return std::string(test.param.name); });
+
+struct SharedTimerCase {
+  const char* name;
+  MedamaEnemyMode first;
+  MedamaEnemyMode second;
+  int nearer;
+  /// Whether the second mode fires in its period.
+  bool fires;
+};
+
+class MedamaSharedTimerTest : public MedamaEnemyTest,
+                              public ::testing::WithParamInterface<SharedTimerCase> {};
+
+TEST_P(MedamaSharedTimerTest, AModeThatFindsTheTimerPastItsOwnCountFiresOnlyIfItResetsIt) {
+  const SharedTimerCase& c = GetParam();
+  AddPlayer(1000, 1600);
+  if (c.nearer == 1) AddPlayer(1000, 1300);
+  // At half its hit points it goes from attack to attack without pausing.
+  eye->HitByCharacterAttack(eye->MaxHitPoint() - eye->MaxHitPoint() / 2);
+  StartAttacking(c.first);
+  const int period = tunables::CodeMedama::ModeCangeCountMax;
+  int lastVolley = 0;
+  for (int update = 1; update < period; ++update) {
+    const std::size_t before = enemyBullets.size();
+    eye->Update(players);
+    if (enemyBullets.size() != before) lastVolley = update;
+  }
+  ASSERT_GT(lastVolley, 0);
+  if (!c.fires) {
+    EXPECT_GT(period - lastVolley, tunables::EnemyMedamaBulletOddBullet::BulletShotCount + 2)
+        << "the first mode leaves the timer past the second's count";
+  }
+  RandomUnit::Seed(SeedPicking(static_cast<int>(c.second), 4));
+  const std::size_t before = enemyBullets.size();
+  eye->Update(players);
+  ASSERT_EQ(eye->Mode(), c.second);
+  for (int update = 1; update < period; ++update) eye->Update(players);
+  ASSERT_EQ(eye->Mode(), c.second) << "one whole period of the second mode";
+  EXPECT_EQ(enemyBullets.size() > before, c.fires);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, MedamaSharedTimerTest,
+    ::testing::Values(SharedTimerCase{"RingThenPairs", MedamaEnemyMode::Omnidirectional,
+                                      MedamaEnemyMode::EvenWay, 0, false},
+                      SharedTimerCase{"RingThenSinglesAtTheSecond",
+                                      MedamaEnemyMode::Omnidirectional, MedamaEnemyMode::OddWay, 1,
+                                      false},
+                      SharedTimerCase{"RingThenSinglesAtTheFirst", MedamaEnemyMode::Omnidirectional,
+                                      MedamaEnemyMode::OddWay, 0, true},
+                      SharedTimerCase{"PairsThenRing", MedamaEnemyMode::EvenWay,
+                                      MedamaEnemyMode::Omnidirectional, 0, true}),
+    [](const auto& test) { return std::string(test.param.name); });
+
 class SiraYukiEnemyTest : public ::testing::Test, protected EnemyStage {
  protected:
   std::shared_ptr<SiraYukiEnemy> Summon() {
@@ -218,6 +330,26 @@ class SiraYukiEnemyTest : public ::testing::Test, protected EnemyStage {
   int BarrierCell(const SiraYukiEnemy& spirit) {
     const auto sprites = Record([&] { spirit.Draw(*MainSprite, {}); });
     return sprites.size() < 2 ? -1 : sprites[1].source.top / 96;
+  }
+  /// Through her first pause, choosing `mode` at its end.
+  void StartMode(SiraYukiEnemy& spirit, SiraYukiEnemyMode mode) {
+    for (int update = 0; update <= tunables::EnemySirayukiSougi::IdleCountMax; ++update) {
+      spirit.Update(players);
+      ASSERT_EQ(spirit.Mode(), SiraYukiEnemyMode::Idle);
+    }
+    RandomUnit::Seed(SeedPicking(static_cast<int>(mode) - 1, 3));
+    spirit.Update(players);
+    ASSERT_EQ(spirit.Mode(), mode);
+  }
+  /// How many bullets each update of her current mode adds, until she is idle again.
+  std::vector<std::size_t> ShotsUntilIdle(SiraYukiEnemy& spirit) {
+    std::vector<std::size_t> shots;
+    while (spirit.Mode() != SiraYukiEnemyMode::Idle && shots.size() < 1000) {
+      const std::size_t before = enemyBullets.size();
+      spirit.Update(players);
+      shots.push_back(enemyBullets.size() - before);
+    }
+    return shots;
   }
   /// Updates until the mode changes; the updates it took, or -1.
   static int UpdateUntilModeChanges(SiraYukiEnemy& spirit, const EnemyBase::Players& players,
@@ -299,8 +431,101 @@ TEST_F(SiraYukiEnemyTest, ABrokenBarrierIsRaisedAgainAndOnlyThenMaySheSummon) {
 TEST_F(SiraYukiEnemyTest, HerUpdateNeverEndsHerAndABlastNeitherHurtsNorPushesHerThroughTheBarrier) {
   AddPlayer(1000, 1500);
   const auto spirit = Summon();
-  spirit->HitByCharacterAttack(spirit->HitPoint() + spirit->Shield());
+  const int barrier = spirit->Shield();
+  const int full = spirit->HitPoint();
+  spirit->HitByExplosion(40, -40, 100);
+  EXPECT_EQ(spirit->HitPoint(), full) << "the barrier takes the blast";
+  EXPECT_EQ(spirit->Shield(), barrier - 100);
+  spirit->HitByExplosion(40, -40, barrier);
+  EXPECT_LE(spirit->Shield(), 0);
+  EXPECT_EQ(spirit->HitPoint(), full) << "what breaks the barrier goes no further";
+  spirit->HitByExplosion(40, -40, 100);
+  EXPECT_EQ(spirit->HitPoint(), full - 100) << "without it a blast hurts her";
+  world->Step();
+  const Vec2 velocity = spirit->GetBody()->GetVelocityPixels();
+  EXPECT_NEAR(std::hypot(velocity.x, velocity.y), 0, 1e-3) << "no blast moves her";
+  EXPECT_NEAR(spirit->Position().x, 1000, 1e-3);
+  EXPECT_NEAR(spirit->Position().y, 1000, 1e-3);
+  spirit->HitByExplosion(0, 0, spirit->HitPoint() + 1);
+  ASSERT_LE(spirit->HitPoint(), 0);
   for (int update = 0; update < 300; ++update) EXPECT_TRUE(spirit->Update(players));
+}
+
+TEST_F(SiraYukiEnemyTest, HerSpinTurnsAFullSweepEachWayAndShootsEveryFifthFrameUntilSheTurnsTwice) {
+  namespace Tune = tunables::EnemySirayukiSougi;
+  AddPlayer(1000, 1500);
+  const auto spirit = Summon();
+  StartMode(*spirit, SiraYukiEnemyMode::Spin);
+  // Update 1 chose the spin.
+  std::vector<int> shotsAt;
+  std::vector<int> flipsAt;
+  float angle = spirit->GetBody()->Get()->GetAngle();
+  float lastStep = Tune::TurnSpeed;
+  for (int update = 2; spirit->Mode() == SiraYukiEnemyMode::Spin && update < 1000; ++update) {
+    const std::size_t before = enemyBullets.size();
+    spirit->Update(players);
+    if (enemyBullets.size() != before) shotsAt.push_back(update);
+    const float step = spirit->GetBody()->Get()->GetAngle() - angle;
+    EXPECT_NEAR(std::abs(step), Tune::TurnSpeed, 1e-4) << update;
+    if ((step > 0) != (lastStep > 0)) flipsAt.push_back(update);
+    angle += step;
+    lastStep = step;
+  }
+  EXPECT_EQ(spirit->Mode(), SiraYukiEnemyMode::Idle);
+  ASSERT_EQ(flipsAt.size(), 2u) << "one way, back, and round again";
+  // The sweep is 6.14 radians: the frame that reaches it turns her round for the next.
+  const int sweep = static_cast<int>(std::ceil(6.14f / Tune::TurnSpeed));
+  EXPECT_EQ(flipsAt[0], sweep + 2);
+  EXPECT_NEAR(flipsAt[1], 2 * sweep + 2, 1);
+  ASSERT_FALSE(shotsAt.empty());
+  EXPECT_EQ(shotsAt.front(), Tune::IceBallShootWaitBase + 3);
+  for (std::size_t i = 1; i < shotsAt.size(); ++i) {
+    EXPECT_EQ(shotsAt[i] - shotsAt[i - 1], Tune::IceBallShootWaitBase + 1);
+  }
+  const int sinceSecondTurn = shotsAt.back() - (flipsAt[1] - 1);
+  EXPECT_GE(sinceSecondTurn, 0) << "she stops at the first shot after turning twice";
+  EXPECT_LE(sinceSecondTurn, Tune::IceBallShootWaitBase);
+}
+
+TEST_F(SiraYukiEnemyTest, HerScatterIsFourShotsEveryFourthFrameWithAnAimedFifthEveryThirtySixth) {
+  AddPlayer(1400, 1000);
+  const auto spirit = Summon();
+  StartMode(*spirit, SiraYukiEnemyMode::Scatter);
+  const std::vector<std::size_t> shots = ShotsUntilIdle(*spirit);
+  ASSERT_EQ(shots.size(), 120u);
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    const std::size_t frame = i + 1;
+    const std::size_t expected = frame % 4 != 0 ? 0 : frame % 36 == 0 ? 5 : 4;
+    EXPECT_EQ(shots[i], expected) << frame;
+  }
+  EXPECT_NEAR(spirit->GetBody()->Get()->GetAngle(), 0, 1e-4) << "facing her target";
+}
+
+TEST_F(SiraYukiEnemyTest, HerStreamTurnsTowardHerTargetAndShootsEveryThirdFrameFromAroundHer) {
+  namespace Tune = tunables::EnemySirayukiSougi;
+  CharacterBase& player = AddPlayer(1400, 1000);
+  const auto spirit = Summon();
+  StartMode(*spirit, SiraYukiEnemyMode::Stream);
+  ASSERT_NEAR(spirit->GetBody()->Get()->GetAngle(), 0, 1e-4);
+  player.SetPosition(1000, 1400);
+  const std::vector<std::size_t> shots = ShotsUntilIdle(*spirit);
+  ASSERT_EQ(shots.size(), 120u);
+  for (std::size_t i = 0; i < shots.size(); ++i) {
+    EXPECT_EQ(shots[i], (i + 1) % 3 == 0 ? 1u : 0u) << i + 1;
+  }
+  EXPECT_NEAR(spirit->GetBody()->Get()->GetAngle(), kPi / 2, 1e-4) << "turned round to it";
+  const auto sprites = Record([&] { enemyBullets.Draw(*MainSprite, {}); });
+  ASSERT_EQ(sprites.size(), 40u);
+  float widest = 0;
+  for (const auto& sprite : sprites) {
+    const platform::Vec3 at = sprite.Place(sprite.centre.x, sprite.centre.y);
+    EXPECT_LE(std::abs(at.x - 1000), 80.01f);
+    EXPECT_LE(std::abs(at.y - 1000), 80.01f);
+    widest = std::max({widest, std::abs(at.x - 1000), std::abs(at.y - 1000)});
+  }
+  EXPECT_GT(widest, 40) << "spread over the square about her";
+  // The first shots left before she had turned far: along her heading of the moment.
+  EXPECT_NEAR(RotationOf(sprites.front()), 0, 3 * Tune::TurnSpeed + 1e-3);
 }
 
 class SnowSlaveEnemyTest : public ::testing::Test, protected EnemyStage {
@@ -380,6 +605,28 @@ TEST_F(SnowSlaveEnemyTest,
   EXPECT_TRUE(snow->GetBody() && snow->GetBody()->Get()) << "its body stays until it goes";
   EXPECT_EQ(effects.size(), 0u);
   EXPECT_EQ(objects.size(), 0u);
+}
+
+TEST_F(SnowSlaveEnemyTest, ChasingItPushesAlongItsHeadingButNeverFasterThanItsSpeed) {
+  namespace Tune = tunables::SnowSlaveEnemy;
+  AddPlayer(1000, 1400);
+  const auto snow = Make<SnowSlaveEnemy>(EnemyType::SnowSlaveBurst, {1000, 1000});
+  snow->Update(players);
+  ASSERT_EQ(snow->State(), SnowSlaveEnemyState::Chase);
+  float fastest = 0;
+  for (int update = 0; update < 20; ++update) {
+    snow->Update(players);
+    ASSERT_EQ(snow->State(), SnowSlaveEnemyState::Chase);
+    const Vec2 velocity = snow->GetBody()->GetVelocityPixels();
+    const float speed = std::hypot(velocity.x, velocity.y);
+    EXPECT_LE(speed, Tune::MoveSpeed + 1e-3f) << update;
+    EXPECT_NEAR(
+        std::remainder(std::atan2(velocity.y, velocity.x) - snow->GetBody()->Get()->GetAngle(),
+                       2 * kPi),
+        0, 1e-3);
+    fastest = std::max(fastest, speed);
+  }
+  EXPECT_NEAR(fastest, Tune::MoveSpeed, 1e-3) << "it reaches its speed";
 }
 
 TEST(TurnTowardTest, TurnsTheShorterWayByTheStepAndNeverPastItsTarget) {

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "actors/effects/burst_effects.h"
 #include "actors/enemies/enemy_tunables.h"
@@ -206,6 +209,203 @@ TEST_F(OrdinaryEnemiesTest, ASmallEyeBlinksThroughItsFourCells) {
   }
   EXPECT_EQ(cells, std::string(9, '0') + std::string(10, '1') + std::string(10, '2') +
                        std::string(11, '3') + "00");
+}
+
+/// Its heading and the direction and size of its velocity.
+struct Motion {
+  float heading;
+  float direction;
+  float speed;
+};
+Motion MotionOf(const EnemyBase& enemy) {
+  const Vec2 velocity = enemy.GetBody()->GetVelocityPixels();
+  return {enemy.GetBody()->Get()->GetAngle(), std::atan2(velocity.y, velocity.x),
+          std::hypot(velocity.x, velocity.y)};
+}
+float AngleBetween(float a, float b) { return std::remainder(a - b, 2 * 3.14159265f); }
+
+/// Frames of a soldier's wander until it approaches; -1 when it wanders on for 300. Each frame
+/// that it wanders only, it walks at full speed along its heading.
+int WanderFrames(GeneralEnemy& enemy, const EnemyBase::Players& players, bool onlyWanders) {
+  for (int frame = 1; frame <= 300; ++frame) {
+    enemy.Update(players);
+    if (enemy.State() != GeneralEnemyState::Wander) return frame;
+    if (!onlyWanders) continue;
+    const Motion motion = MotionOf(enemy);
+    EXPECT_NEAR(motion.speed, tunables::GeneralEnemy::MoveSpeedColect, 1e-3) << frame;
+    EXPECT_NEAR(AngleBetween(motion.direction, motion.heading), 0, 1e-4) << frame;
+  }
+  return -1;
+}
+
+TEST_F(OrdinaryEnemiesTest, ASoldierWandersAtFullSpeedUntilASpellEndsOnTheChanceToApproach) {
+  struct Case {
+    const char* waitMax;
+    const char* chance;
+    int frames;
+  };
+  // A sure chance ends its first spell at once, but the approach it begins roams on that frame,
+  // and a roam that turns also takes the chance, back to wandering; the second spell holds.
+  for (const Case c : {Case{"1", "100", 2}, Case{"1", "-1", -1}, Case{"60", "-1", -1}}) {
+    SCOPED_TRACE(std::string(c.waitMax) + " " + c.chance);
+    Tune({{"GeneralEnemy.WaitTimeMax", c.waitMax}, {"GeneralEnemy.WaitModeProbability", c.chance}});
+    const auto enemy = Make<GeneralEnemy>(EnemyType::GeneralEnemy, {300, 300});
+    EXPECT_EQ(WanderFrames(*enemy, players, c.frames < 0), c.frames);
+  }
+}
+
+TEST_F(OrdinaryEnemiesTest, AWanderingSoldierTurnsToANewHeadingAboutOneFrameInSixty) {
+  Tune({{"GeneralEnemy.WaitModeProbability", "-1"}});
+  const auto enemy = Make<GeneralEnemy>(EnemyType::GeneralEnemy, {300, 300});
+  int turns = 0;
+  float heading = enemy->GetBody()->Get()->GetAngle();
+  for (int frame = 0; frame < 1200; ++frame) {
+    enemy->Update(players);
+    const float now = enemy->GetBody()->Get()->GetAngle();
+    turns += now != heading;
+    heading = now;
+  }
+  EXPECT_EQ(enemy->State(), GeneralEnemyState::Wander);
+  EXPECT_GE(turns, 8);
+  EXPECT_LE(turns, 35);
+}
+
+TEST_F(OrdinaryEnemiesTest, ARoamingSoldierDriftsAtHalfSpeedAndTurnsOrStopsToWanderEvery30Frames) {
+  namespace Tune = tunables::GeneralEnemy;
+  for (const bool wanders : {false, true}) {
+    SCOPED_TRACE(wanders);
+    this->Tune({{"GeneralEnemy.WaitModeProbability", wanders ? "100" : "-1"}});
+    const auto enemy = Make<GeneralEnemy>(EnemyType::GeneralEnemy, {300, 300});
+    enemy->HitByExplosion(0, 0, 0);
+    enemy->Update(players);
+    ASSERT_EQ(enemy->State(), GeneralEnemyState::Approach);
+    std::vector<int> turns;
+    float heading = enemy->GetBody()->Get()->GetAngle();
+    for (int frame = 0; frame < 91; ++frame) {
+      enemy->Update(players);
+      if (wanders) {
+        EXPECT_EQ(enemy->State(), GeneralEnemyState::Wander) << "at its first turn";
+        break;
+      }
+      const Motion motion = MotionOf(*enemy);
+      if (motion.heading != heading) turns.push_back(frame);
+      heading = motion.heading;
+      if (frame % 30 != 0) {
+        EXPECT_NEAR(motion.speed, Tune::MoveSpeedColect * 0.5f, 1e-3) << frame;
+        EXPECT_NEAR(AngleBetween(motion.direction, motion.heading), 0, 1e-4) << frame;
+      }
+    }
+    if (!wanders) {
+      EXPECT_THAT(turns, testing::ElementsAre(0, 30, 60, 90));
+    }
+  }
+}
+
+TEST_F(OrdinaryEnemiesTest, AnUnhurtSoldierSearchesOnEveryThirdUpdateAndLocksOnOnlyWithinReach) {
+  Tune({{"GeneralEnemy.WaitModeProbability", "-1"}});
+  CharacterBase& player = AddPlayer(400, 1400);
+  std::set<int> waits;
+  for (int late = 0; late < 3; ++late) {
+    player.SetPosition(400, 1400);
+    const auto enemy = Make<GeneralEnemy>(EnemyType::GeneralEnemy, {400, 400});
+    enemy->HitByExplosion(0, 0, 0);
+    for (int frame = 0; frame < 10 + late; ++frame) enemy->Update(players);
+    ASSERT_EQ(enemy->State(), GeneralEnemyState::Approach);
+    EXPECT_EQ(enemy->Target(), GeneralEnemy::kNoTarget) << "out of reach it only roams";
+    player.SetPosition(400, 700);
+    int wait = 1;
+    for (enemy->Update(players); enemy->Target() == GeneralEnemy::kNoTarget && wait < 10; ++wait) {
+      enemy->Update(players);
+    }
+    EXPECT_EQ(enemy->Target(), 0) << "unhurt, it locks on when it homes in after a search";
+    waits.insert(wait);
+  }
+  EXPECT_THAT(waits, testing::ElementsAre(1, 2, 3));
+}
+
+TEST_F(OrdinaryEnemiesTest, AHomingSoldierCountsDownItsJitterPlusTheShotCountThenAttacks) {
+  struct Case {
+    const char* shotCount;
+    int jitter;
+    /// Updates from its lock to the attack; -1 for none in 200.
+    int countDown;
+  };
+  for (const Case c :
+       {Case{"40", -19, 21}, Case{"40", 0, 40}, Case{"40", 19, 59}, Case{"10", -19, -1}}) {
+    SCOPED_TRACE(std::string(c.shotCount) + " " + std::to_string(c.jitter));
+    Tune({{"EnemyNormalBullet.BulletShotCount", c.shotCount},
+          {"GeneralEnemy.WaitModeProbability", "-1"}});
+    players.clear();
+    AddPlayer(400, 600);
+    RandomUnit::Seed(SeedWithJitter(c.jitter));
+    const auto enemy = Make<GeneralEnemy>(EnemyType::GeneralEnemy, {400, 400});
+    Nudge(*enemy);
+    int locked = -1;
+    int attacked = -1;
+    for (int frame = 0; frame < 300 && attacked < 0; ++frame) {
+      enemy->Update(players);
+      if (locked < 0 && enemy->Target() != GeneralEnemy::kNoTarget) locked = frame;
+      if (enemy->State() == GeneralEnemyState::Attack) attacked = frame;
+    }
+    ASSERT_GE(locked, 0);
+    EXPECT_EQ(attacked < 0 ? -1 : attacked - locked, c.countDown);
+  }
+}
+
+TEST_F(OrdinaryEnemiesTest, ASoldiersWarningSwellsAndFadesEveryNineFramesUntilItsShot) {
+  Tune({{"GeneralEnemy.PosControllerRandamMax", "1"}});
+  AddPlayer(400, 445);
+  const auto enemy = Make<GeneralEnemy>(EnemyType::GeneralEnemy, {400, 400});
+  Nudge(*enemy);
+  const int shotFrame = tunables::GeneralEnemy::BeforeAttackRigidity + 8;
+  for (int frame = 1; frame <= shotFrame; ++frame) {
+    enemy->Update(players);
+    ASSERT_EQ(enemy->State(), GeneralEnemyState::Attack);
+    const auto sprites = Record([&] { enemy->Draw(*MainSprite, {}); });
+    ASSERT_EQ(sprites.size(), 2u) << "the soldier and its warning";
+    const auto& m = sprites[1].transform.m;
+    const float scale = std::hypot(m[0][0], m[0][1]);
+    const int alpha = static_cast<int>(sprites[1].color >> 24);
+    if (frame < shotFrame) {
+      EXPECT_NEAR(scale, 1 + 0.4f * static_cast<float>(frame % 9), 1e-4) << frame;
+      EXPECT_EQ(alpha, 160 - 2 * (frame % 9)) << frame;
+    } else {
+      EXPECT_NEAR(scale, 0, 1e-4) << "it shrinks away at the shot";
+      EXPECT_EQ(alpha, 0);
+      EXPECT_EQ(enemyBullets.size(), 3u);
+    }
+  }
+}
+
+TEST_F(OrdinaryEnemiesTest, BetweenStreamsASmallEyeStrafesSidewaysAtTwiceItsSpeedAtMost) {
+  namespace Tune = tunables::MedamasUbordinate;
+  AddPlayer(400, 700);
+  const auto eye = Make<MedamasUbordinateEnemy>(EnemyType::MedamasUbordinateEnemy, {400, 400});
+  std::vector<int> lasersAt;
+  std::vector<Motion> strafes;
+  const std::size_t stream = Tune::ShotingTime - Tune::AttackBeforeRigidity + 1;
+  for (int frame = 1; lasersAt.size() <= stream && frame < 300; ++frame) {
+    const std::size_t before = enemyBullets.size();
+    eye->Update(players);
+    if (enemyBullets.size() > before) lasersAt.push_back(frame);
+    // Standing still as a stream ends, it has no direction yet.
+    if (eye->State() == MedamasUbordinateEnemyState::Engage && MotionOf(*eye).speed > 0) {
+      strafes.push_back(MotionOf(*eye));
+    }
+  }
+  ASSERT_EQ(lasersAt.size(), stream + 1);
+  EXPECT_EQ(lasersAt[stream] - lasersAt[stream - 1],
+            tunables::EnemyLisarBullet::BulletShotCount + Tune::AttackBeforeRigidity)
+      << "it strafes, then charges again";
+  ASSERT_FALSE(strafes.empty());
+  const float spin = AngleBetween(strafes.front().direction, strafes.front().heading);
+  EXPECT_NEAR(std::abs(spin), Tune::SpinRot * 3.14159265f / 180, 1e-3);
+  for (const Motion& motion : strafes) {
+    EXPECT_NEAR(AngleBetween(motion.direction, motion.heading), spin, 1e-3);
+    EXPECT_NEAR(AngleBetween(motion.heading, 3.14159265f / 2), 0, 1e-4) << "facing its target";
+    EXPECT_LE(motion.speed, 2 * Tune::MedamaMoveSpeedColect + 1e-3f);
+  }
+  EXPECT_NEAR(strafes.back().speed, 2 * Tune::MedamaMoveSpeedColect, 1e-3);
 }
 
 }  // namespace
