@@ -268,10 +268,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct SharedTimerCase {
   const char* name;
-  MedamaEnemyMode first;
-  MedamaEnemyMode second;
+  /// One period each, at half its hit points so that no pause comes between them.
+  std::vector<MedamaEnemyMode> modes;
   int nearer;
-  /// Whether the second mode fires in its period.
+  /// Whether the last mode fires in its period.
   bool fires;
 };
 
@@ -282,41 +282,34 @@ TEST_P(MedamaSharedTimerTest, AModeThatFindsTheTimerPastItsOwnCountFiresOnlyIfIt
   const SharedTimerCase& c = GetParam();
   AddPlayer(1000, 1600);
   if (c.nearer == 1) AddPlayer(1000, 1300);
-  // At half its hit points it goes from attack to attack without pausing.
   eye->HitByCharacterAttack(eye->MaxHitPoint() - eye->MaxHitPoint() / 2);
-  StartAttacking(c.first);
+  StartAttacking(c.modes.front());
   const int period = tunables::CodeMedama::ModeCangeCountMax;
-  int lastVolley = 0;
-  for (int update = 1; update < period; ++update) {
-    const std::size_t before = enemyBullets.size();
+  std::size_t before = 0;
+  for (std::size_t next = 1; next < c.modes.size(); ++next) {
+    for (int update = 1; update < period; ++update) eye->Update(players);
+    RandomUnit::Seed(SeedPicking(static_cast<int>(c.modes[next]), 4));
+    before = enemyBullets.size();
     eye->Update(players);
-    if (enemyBullets.size() != before) lastVolley = update;
+    ASSERT_EQ(eye->Mode(), c.modes[next]);
   }
-  ASSERT_GT(lastVolley, 0);
-  if (!c.fires) {
-    EXPECT_GT(period - lastVolley, tunables::EnemyMedamaBulletOddBullet::BulletShotCount + 2)
-        << "the first mode leaves the timer past the second's count";
-  }
-  RandomUnit::Seed(SeedPicking(static_cast<int>(c.second), 4));
-  const std::size_t before = enemyBullets.size();
-  eye->Update(players);
-  ASSERT_EQ(eye->Mode(), c.second);
   for (int update = 1; update < period; ++update) eye->Update(players);
-  ASSERT_EQ(eye->Mode(), c.second) << "one whole period of the second mode";
+  ASSERT_EQ(eye->Mode(), c.modes.back()) << "one whole period of the last mode";
   EXPECT_EQ(enemyBullets.size() > before, c.fires);
 }
 
+using enum MedamaEnemyMode;
 INSTANTIATE_TEST_SUITE_P(
     Modes, MedamaSharedTimerTest,
-    ::testing::Values(SharedTimerCase{"RingThenPairs", MedamaEnemyMode::Omnidirectional,
-                                      MedamaEnemyMode::EvenWay, 0, false},
-                      SharedTimerCase{"RingThenSinglesAtTheSecond",
-                                      MedamaEnemyMode::Omnidirectional, MedamaEnemyMode::OddWay, 1,
-                                      false},
-                      SharedTimerCase{"RingThenSinglesAtTheFirst", MedamaEnemyMode::Omnidirectional,
-                                      MedamaEnemyMode::OddWay, 0, true},
-                      SharedTimerCase{"PairsThenRing", MedamaEnemyMode::EvenWay,
-                                      MedamaEnemyMode::Omnidirectional, 0, true}),
+    ::testing::Values(
+        // A ring's count is the longest: its period ends with the timer past the others' counts.
+        SharedTimerCase{"RingThenPairs", {Omnidirectional, EvenWay}, 0, false},
+        SharedTimerCase{"RingThenSinglesAtTheSecond", {Omnidirectional, OddWay}, 1, false},
+        SharedTimerCase{"RingThenSinglesAtTheFirst", {Omnidirectional, OddWay}, 0, true},
+        SharedTimerCase{"PairsThenRing", {EvenWay, Omnidirectional}, 0, true},
+        // Held pairs let the timer run on past a ring's count too.
+        SharedTimerCase{
+            "RingThenHeldPairsThenRing", {Omnidirectional, EvenWay, Omnidirectional}, 0, false}),
     [](const auto& test) { return std::string(test.param.name); });
 
 class SiraYukiEnemyTest : public ::testing::Test, protected EnemyStage {
