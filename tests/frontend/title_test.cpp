@@ -147,6 +147,35 @@ TEST_F(TitleTest, WithASaveContinueOpensTheMainMenuForTheChosenPlayers) {
   EXPECT_THAT(Of(Drawn(), "data/texture/mainmenu.png"), ::testing::SizeIs(1));
 }
 
+TEST_F(TitleTest, EitherPlayerContinuesForOneOrTwoAndTheMainMenuReadsThatMany) {
+  struct Case {
+    int chooser;
+    bool twoPlayers;
+  };
+  for (const Case c : {Case{0, false}, Case{0, true}, Case{1, false}, Case{1, true}}) {
+    SCOPED_TRACE(std::to_string(c.chooser) + (c.twoPlayers ? " for two" : " for one"));
+    WriteSave();
+    OpenMenu();
+    ASSERT_EQ(Title().MenuCursor(), Continue);
+    Tap(Decision, c.chooser);
+    for (int i = 0; i < 120 && Title().State() != PlayerCountSelect; ++i) Frame();
+    ASSERT_EQ(Title().State(), PlayerCountSelect);
+    Frames(20);
+    if (c.twoPlayers) Tap(ButtonDown, c.chooser);
+    Tap(Decision, c.chooser);
+    FramesUntilLeft();
+    ASSERT_TRUE(Current<GameModeMainMenu>());
+    SettleDoors();
+    // In the character select, player 2's keys move a cursor only when player 2 plays.
+    auto& menu = *Current<GameModeMainMenu>();
+    Tap(Decision);
+    ASSERT_EQ(menu.Screen(), MainMenuScreen::CharacterSelect);
+    const int before = menu.CharacterCursor(1);
+    Tap(ButtonRight, 1);
+    EXPECT_EQ(menu.CharacterCursor(1) != before, c.twoPlayers);
+  }
+}
+
 TEST_F(TitleTest, TheFirstChoiceInThePanelWaitsSeventeenFrames) {
   WriteSave();
   OpenMenu();

@@ -154,19 +154,20 @@ TEST_P(SnowSpiritFightTest, HerSummonsJoinTheFieldsEnemies) {
   for (int i = 0; i < 100 && spirit.Mode() == SiraYukiEnemyMode::Summon; ++i) {
     spirit.Update(stage.GetPlayers());
   }
-  EXPECT_EQ(stage.Enemies().CountLiveEnemies(), static_cast<std::uint32_t>(Tune::SammonFriend.Get()));
+  EXPECT_EQ(stage.Enemies().CountLiveEnemies(),
+            static_cast<std::uint32_t>(Tune::SammonFriend.Get()));
   ASSERT_EQ(stage.Enemies().Groups().size(), 1u);
-  EXPECT_TRUE(dynamic_cast<const SnowSlaveEnemy*>(
-      stage.Enemies().Groups().front()->GetLeader().get()));
+  EXPECT_TRUE(
+      dynamic_cast<const SnowSlaveEnemy*>(stage.Enemies().Groups().front()->GetLeader().get()));
   // They go on as the field's enemies.
   Frame();
-  EXPECT_EQ(stage.Enemies().CountLiveEnemies(), static_cast<std::uint32_t>(Tune::SammonFriend.Get()));
+  EXPECT_EQ(stage.Enemies().CountLiveEnemies(),
+            static_cast<std::uint32_t>(Tune::SammonFriend.Get()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Spirit, SnowSpiritFightTest, ::testing::Bool(),
-                         [](const auto& test) {
-                           return std::string(test.param ? "AfterARetry" : "AtHerEntrance");
-                         });
+INSTANTIATE_TEST_SUITE_P(Spirit, SnowSpiritFightTest, ::testing::Bool(), [](const auto& test) {
+  return std::string(test.param ? "AfterARetry" : "AtHerEntrance");
+});
 
 }  // namespace
 }  // namespace ostrel_game
