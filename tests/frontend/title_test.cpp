@@ -154,6 +154,8 @@ TEST_F(TitleTest, EitherPlayerContinuesForOneOrTwoAndTheMainMenuReadsThatMany) {
   };
   for (const Case c : {Case{0, false}, Case{0, true}, Case{1, false}, Case{1, true}}) {
     SCOPED_TRACE(std::to_string(c.chooser) + (c.twoPlayers ? " for two" : " for one"));
+    // A window left open elsewhere would take the keys of the panel.
+    DifficultyWindow::Reset();
     WriteSave();
     OpenMenu();
     ASSERT_EQ(Title().MenuCursor(), Continue);
