@@ -10,6 +10,7 @@
 #include "frontend/save/save_codec.h"
 #include "frontend/save/user_data.h"
 #include "tests/frontend/menu_fixture.h"
+#include "tests/support/drawn_text.h"
 
 namespace ostrel_game {
 namespace {
@@ -81,6 +82,75 @@ TEST_F(ResultTest, NewWeaponsAreMarkedOnEveryRow) {
   for (const auto& mark : marks) EXPECT_EQ(mark.position.x, 310);
   EXPECT_FALSE(ArrowAt(650));
   EXPECT_FALSE(ArrowAt(100));
+}
+
+TEST_F(ResultTest, EachRowShowsTheWeaponsPictureBesideWhereTheMarkGoesAndItsNameAfterIt) {
+  ASSERT_EQ(kestavar.LoadWeaponTextures(), S_OK);
+  const std::shared_ptr<void> release(nullptr, [this](void*) { kestavar.ReleaseWeaponTextures(); });
+  RandomUnit::Seed(11);
+  ShowResult({2, 1, 3});
+  const auto& awards = Result().Awards();
+  ASSERT_EQ(awards.size(), 3u);
+  // The first one is owned already: its row has no mark, yet its picture stays where it was.
+  GetUserData().weaponObtained[static_cast<int>(awards[0].kind)][awards[0].number] = true;
+  const auto sprites = Drawn();
+  TextureHandle mark;
+  ASSERT_EQ(mark.Load("data/texture/new.png"), S_OK);
+  const float markWidth = static_cast<float>(mark.Width());
+  const auto marks = Of(sprites, "data/texture/new.png");
+  const platform::FontDesc nameFont{40, 700, "MS Gothic"};
+  std::size_t fresh = 0;
+  for (std::size_t i = 0; i < awards.size(); ++i) {
+    SCOPED_TRACE(i);
+    const WeaponInfo& award = awards[i];
+    const float rowY = 130 + 60 * static_cast<float>(i);
+    const bool owned = GetUserData().weaponObtained[static_cast<int>(award.kind)][award.number];
+    if (!owned) {
+      ASSERT_LT(fresh, marks.size());
+      EXPECT_EQ(marks[fresh].Place(0, 0), (platform::Vec3{310, rowY + 10, 0.5f}));
+      ++fresh;
+    }
+    ASSERT_TRUE(award.picture.IsSet());
+    const auto pictures = Of(sprites, award.picture.Path());
+    const bool placed = std::ranges::any_of(pictures, [&](const auto& sprite) {
+      return sprite.Place(0, 0) == platform::Vec3{310 + markWidth, rowY, 0.5f};
+    });
+    EXPECT_TRUE(placed) << "the picture right of the mark's place";
+    const int left = static_cast<int>(310 + markWidth) + award.picture.Width();
+    const int top = static_cast<int>(rowY);
+    EXPECT_EQ(MissingText(*this, sprites, nameFont,
+                          {.text = award.name,
+                           .rect = {left, top, left + 500, top + 60},
+                           .format = platform::DT_SINGLELINE | platform::DT_VCENTER,
+                           .color = 0xFF000000,
+                           .transform = platform::MatrixTranslation(0, 0, 0.5f),
+                           .cp932 = true}),
+              "");
+  }
+  EXPECT_EQ(marks.size(), fresh);
+}
+
+TEST_F(ResultTest, TheArrowBobsThreePixelsWithTheSineOfHalfTheFrame) {
+  ShowResult({1, 0, 10});
+  std::vector<float> ys;
+  for (int i = 0; i < 12; ++i) {
+    const auto arrows = Of(Drawn(), "data/texture/arrow.png");
+    ASSERT_EQ(arrows.size(), 1u);
+    EXPECT_NEAR(arrows[0].Place(42, 62).x, 640, 1e-3);
+    ys.push_back(arrows[0].Place(42, 62).y);
+    Frame();
+  }
+  // The result has counted some frames while its doors opened.
+  const auto bobsFrom = [&](int first) {
+    for (std::size_t i = 0; i < ys.size(); ++i) {
+      const float frame = static_cast<float>(first) + static_cast<float>(i);
+      if (std::abs(ys[i] - (650 + 3 * std::sin(frame / 2))) > 1e-3f) return false;
+    }
+    return true;
+  };
+  int first = 0;
+  while (first < 100 && !bobsFrom(first)) ++first;
+  EXPECT_LT(first, 100) << "no frame count explains the arrow's heights";
 }
 
 TEST_F(ResultTest, ALongListScrollsWhileDownIsHeld) {
