@@ -92,6 +92,40 @@ TEST_F(TitleTest, AnyKeySlidesTheLogoAsideAndTheMenuIn) {
   EXPECT_THAT(xs, ::testing::ElementsAre(514, 578, 642, 706, 770));
 }
 
+TEST_F(TitleTest, TheChosenLabelsLettersWaveApartByTwoAFrameAndSwellByFourHundredths) {
+  OpenMenu();
+  Tap(ButtonDown);
+  ASSERT_EQ(Title().MenuCursor(), Exit);
+  std::vector<float> waves;
+  std::vector<float> swells;
+  for (int frame = 0; frame < 8; ++frame) {
+    std::vector<platform::testing::DrawnSprite> letters;
+    for (const auto& sprite : Of(Drawn(), "data/texture/TitleMenuString.png")) {
+      if (sprite.source.top == 128) letters.push_back(sprite);
+    }
+    ASSERT_EQ(letters.size(), 5u);
+    const auto centre = [](const auto& sprite) { return sprite.Place(32, 32); };
+    const auto scale = [](const auto& sprite) {
+      return (sprite.Place(64, 32).x - sprite.Place(0, 32).x) / 64;
+    };
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(letters[k].color, kChosen);
+      EXPECT_FLOAT_EQ(centre(letters[k]).x, 514 + 64 * k) << "each letter stays in its column";
+      // Even letters go down and grow, odd ones up and shrink, by as much.
+      EXPECT_FLOAT_EQ(centre(letters[k]).y - centre(letters[0]).y,
+                      k % 2 == 0 ? 0 : centre(letters[1]).y - centre(letters[0]).y);
+    }
+    waves.push_back((centre(letters[0]).y - centre(letters[1]).y) / 2);
+    swells.push_back((scale(letters[0]) - scale(letters[1])) / 2);
+    Frame();
+  }
+  // The press started both again from nothing; the frames of the tap counted two steps.
+  EXPECT_THAT(waves, ::testing::ElementsAre(4, 6, 8, 10, 10, 10, 10, 10));
+  for (std::size_t i = 0; i < swells.size(); ++i) {
+    EXPECT_NEAR(swells[i], std::min(0.08f + 0.04f * static_cast<float>(i), 0.12f), 1e-4) << i;
+  }
+}
+
 TEST_F(TitleTest, WithoutASaveTheCursorStepsOverContinue) {
   OpenMenu();
   EXPECT_FALSE(Title().HasSave());

@@ -83,6 +83,25 @@ INSTANTIATE_TEST_SUITE_P(Input, PrologueTimingTest,
                                            PrologueCase{"WithBomHeld", true, 201, 60.0f}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(Stage01ScriptTest, TheLogoFadesInByFourAFrameAndTheBlackByTwoAndAHalfCutToWholeSteps) {
+  BeginStage();
+  for (int frame = 1; frame <= 70; ++frame) {
+    SCOPED_TRACE(frame);
+    Frame();
+    const DrawnSprites drawn = Drawn();
+    const auto logo = Of(drawn, "data2/texture/TitleRogo.png");
+    ASSERT_EQ(logo.size(), 1u);
+    EXPECT_EQ(logo[0].color >> 24, static_cast<std::uint32_t>(std::min(4 * frame, 255)));
+    EXPECT_EQ(logo[0].Place(253, 357), (platform::Vec3{680, 360, 0})) << "still, at its centre";
+    const auto black = Of(drawn, "data/texture/black_back.png");
+    const bool found = std::ranges::any_of(black, [&](const auto& sprite) {
+      return sprite.Depth() == 0.0f &&
+             sprite.color >> 24 == static_cast<std::uint32_t>(std::min(2.5 * frame, 150.0));
+    });
+    EXPECT_TRUE(found);
+  }
+}
+
 TEST_F(Stage01ScriptTest, ThePrologueIsDrawnInFrontOfTheShutDoorsAndTheConversationAfterIt) {
   GameModeGameStage01& stage = BeginStage();
   Frames(130);
