@@ -1,5 +1,6 @@
 #include "stage/hud/stage_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -29,6 +30,14 @@ platform::Vec2 BodyPosition(const CharacterBase& character) {
 
 platform::Vec2 ViewAnchor(bool twoPlayers) {
   return {kWidth * (twoPlayers ? 0.25f : 0.5f), kHeight / 5 * 4};
+}
+
+float ViewReach(bool twoPlayers) {
+  const platform::Vec2 anchor = ViewAnchor(twoPlayers);
+  const float width = twoPlayers ? kWidth / 2 : kWidth;
+  const float across = std::max(anchor.x, width - anchor.x);
+  const float down = std::max(anchor.y, kHeight - anchor.y);
+  return std::hypot(across, down) / kViewScale;
 }
 
 StageView ComputeStageView(const CharacterBase& character, int playerIndex, bool twoPlayers) {

@@ -25,6 +25,11 @@ struct StageView {
 /// players, the middle with one; four fifths of the way down.
 platform::Vec2 ViewAnchor(bool twoPlayers);
 
+/// How far from its character a view shows the world, in pixels: the distance from the anchor to
+/// the farthest corner of the view's part of the screen, as the view turns every way with its
+/// character.
+float ViewReach(bool twoPlayers);
+
 /// The view of `character`, who is player `playerIndex`. A character without a body is seen at
 /// the origin.
 StageView ComputeStageView(const CharacterBase& character, int playerIndex, bool twoPlayers);

@@ -9,6 +9,7 @@
 #include "engine/pack_files.h"
 #include "platform/image.h"
 #include "stage/field/map_file.h"
+#include "stage/hud/stage_view.h"
 #include "tests/support/fixtures.h"
 
 namespace ostrel_game {
@@ -217,6 +218,35 @@ TEST_P(StageMapsTest, EveryWaveCanBeReachedOnFootFromWhereThePlayersStand) {
   leaks = false;
   field.Reach(first, &leaks);
   EXPECT_FALSE(leaks) << stage.baseMap << " opens to the outside once its barriers are gone";
+}
+
+TEST_P(StageMapsTest, TheMapReachesPastEveryPlaceAPlayerCanStandAsFarAsAViewShows) {
+  const Stage& stage = GetParam();
+  const Cells base = ReadMap(stage.baseMap, MapFileKind::Base);
+  Field field(base);
+  // Barriers only ever keep players out, so the field without them holds every place.
+  const std::set<Place> standing = field.Reach(WithCode(Objects(base), Code::Player1Start));
+  ASSERT_FALSE(standing.empty());
+  const int rows = static_cast<int>(base.size());
+  const int columns = static_cast<int>(base[0].size());
+  for (const bool twoPlayers : {false, true}) {
+    // A view turns every way with its character, who may stand anywhere in its cell.
+    const float reach = ViewReach(twoPlayers);
+    const auto fits = [&](int cell, int cells) {
+      return static_cast<float>(cell * kMapCellSide) >= reach &&
+             static_cast<float>((cells - cell - 1) * kMapCellSide) >= reach;
+    };
+    int misses = 0;
+    for (const auto& [row, column] : standing) {
+      if (fits(row, rows) && fits(column, columns)) continue;
+      if (++misses <= 3) {
+        ADD_FAILURE() << stage.baseMap << " (" << columns << " by " << rows << " cells): a view "
+                      << (twoPlayers ? "of two players" : "of one player") << " reaching " << reach
+                      << " pixels from " << Name({row, column}) << " shows what lies past the map";
+      }
+    }
+    EXPECT_EQ(misses, 0) << stage.baseMap;
+  }
 }
 
 class BossArenaTest : public StageMapsTest {};

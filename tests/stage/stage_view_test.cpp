@@ -58,6 +58,27 @@ TEST_P(ViewAnchorTest, EachViewHoldsItsCharacterAtItsAnchorFacingUpAtTheStagesZo
   }
 }
 
+TEST_P(ViewAnchorTest, TheReachIsHowFarTheViewShowsTheWorldAtItsFarthestCorner) {
+  const auto [twoPlayers, player, x] = GetParam();
+  Begin({.twoPlayers = twoPlayers});
+  Player(player).SetAngle(0.7f);
+  const StageView view = ComputeStageView(Player(player), player, twoPlayers);
+  const platform::Vec2 at = Player(player).GetBody()->GetPositionPixels();
+  const platform::Vec2 screen = ToScreen(at, view.matrix);
+  const platform::Vec2 step = ToScreen({at.x + 100, at.y}, view.matrix);
+  const float pixelsPerWorldPixel = std::hypot(step.x - screen.x, step.y - screen.y) / 100;
+  float farthest = 0;
+  const Rect& port = view.viewport;
+  for (const auto& [cornerX, cornerY] : {std::pair{port.left, port.top},
+                                         {port.right, port.top},
+                                         {port.left, port.bottom},
+                                         {port.right, port.bottom}}) {
+    farthest = std::max(farthest, std::hypot(static_cast<float>(cornerX) - screen.x,
+                                             static_cast<float>(cornerY) - screen.y));
+  }
+  EXPECT_NEAR(ViewReach(twoPlayers), farthest / pixelsPerWorldPixel, 0.5);
+}
+
 INSTANTIATE_TEST_SUITE_P(Views, ViewAnchorTest,
                          ::testing::Values(AnchorCase{false, 0, 640}, AnchorCase{true, 0, 320},
                                            AnchorCase{true, 1, 960}),
