@@ -81,6 +81,16 @@ TEST_F(ConversationContentTest, EveryConversationPlaysWithPortraitsThatExist) {
   for (const int id : {0, 10, 20}) EXPECT_TRUE(portraits.contains(id)) << id;
 }
 
+TEST_F(ConversationContentTest, TheStorysFirstConversationOpensBySayingHowToHurryIt) {
+  // Only player 1's special-attack key hurries a conversation, and nothing else on screen says so.
+  ConversationWindow conversation;
+  ASSERT_EQ(conversation.Load(std::string(kConversationFiles[0])), S_OK);
+  const std::string first = Readable(conversation.Entries().front().lines.front());
+  EXPECT_THAT(first, ::testing::AllOf(::testing::HasSubstr("右ボタン"), ::testing::HasSubstr("Ｘ"),
+                                      ::testing::HasSubstr("押し続けると"),
+                                      ::testing::HasSubstr("早送り")));
+}
+
 TEST_F(ConversationContentTest, EveryNameAndLineFitsTheWindowInFullWidthCharacters) {
   platform::Font textFont(ConversationWindow::TextFont());
   platform::Font nameFont(ConversationWindow::NameFont());
