@@ -139,8 +139,8 @@ class PictureTest : private ScreenSlot, public ScriptTest {
   void Conversation() {
     Stage01(false);
     Frames(40);
-    Tap(Decision);
-    Tap(Decision);
+    // Each line is shown whole, then left: past the two lines of the first speaker to the second.
+    for (int tap = 0; tap < 4; ++tap) Tap(Decision);
     Frames(40);
   }
   void Play(bool twoPlayers) {
