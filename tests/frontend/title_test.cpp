@@ -212,6 +212,31 @@ TEST_F(TitleTest, EitherPlayerContinuesForOneOrTwoAndTheMainMenuReadsThatMany) {
   }
 }
 
+TEST_F(TitleTest, ThePanelsRowsStandAt480And620AndTheChosenOneWaves) {
+  OpenMenu();
+  OpenPanel();
+  Frames(20);
+  Tap(ButtonDown);
+  Frames(8);
+  const auto sprites = Of(Drawn(), "data/texture/PlayerSelect.png");
+  ASSERT_EQ(sprites.size(), 12u);
+  for (int row = 0; row < 2; ++row) {
+    SCOPED_TRACE(row);
+    const bool chosen = row == 1;
+    for (int k = 0; k < 6; ++k) {
+      const auto& slice = sprites[static_cast<std::size_t>(6 * row + k)];
+      EXPECT_EQ(slice.source, (platform::Rect{64 * k, 64 * row, 64 * k + 64, 64 * row + 64}));
+      const platform::Vec3 centre = slice.Place(32, 32);
+      EXPECT_FLOAT_EQ(centre.x, 514 + 64 * k);
+      // Whole, the chosen row's letters have waved 10 apart from the row.
+      const float wave = chosen ? (k % 2 == 0 ? 10.0f : -10.0f) : 0.0f;
+      EXPECT_FLOAT_EQ(centre.y, (row == 0 ? 480 : 620) + wave);
+      EXPECT_FLOAT_EQ(centre.z, 0.15f);
+      EXPECT_EQ(slice.color, chosen ? kChosen : platform::kWhite);
+    }
+  }
+}
+
 TEST_F(TitleTest, TheFirstChoiceInThePanelWaitsSeventeenFrames) {
   WriteSave();
   OpenMenu();
