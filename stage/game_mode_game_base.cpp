@@ -103,6 +103,7 @@ GameModeGameBase::~GameModeGameBase() {
   ConversationWindow::ReleaseResources();
   radar_.reset();
   reloadGauge_.Release();
+  weaponStatus_.Release();
   hpGauges_[1].reset();
   hpGauges_[0].reset();
   menuPicture_.Release();
@@ -149,7 +150,10 @@ HResult GameModeGameBase::Init() {
   for (const auto& gauge : hpGauges_) {
     if (gauge && Failed(gauge->LoadResources())) return E_FAIL;
   }
-  if (Failed(reloadGauge_.LoadResources()) || Failed(radar_->LoadResources())) return E_FAIL;
+  if (Failed(weaponStatus_.LoadResources()) || Failed(reloadGauge_.LoadResources()) ||
+      Failed(radar_->LoadResources())) {
+    return E_FAIL;
+  }
   if (Failed(enemies_->LoadResources()) || Failed(characterBullets_->LoadResources()) ||
       Failed(enemyBullets_->LoadResources()) || Failed(objects_->LoadResources())) {
     return E_FAIL;

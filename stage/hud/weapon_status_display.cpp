@@ -26,6 +26,13 @@ std::string CountLine(const std::string& name, std::int32_t count, std::int32_t 
 WeaponStatusDisplay::WeaponStatusDisplay(const Players& players)
     : font_({25, 400, "MS Gothic"}), players_(&players) {}
 
+HResult WeaponStatusDisplay::LoadResources() {
+  // Drawn only at its own size, so it goes without mip levels.
+  return board_.IsSet()
+             ? S_OK
+             : board_.Load("data/texture/weapon_status_back.png", platform::MipChain::None);
+}
+
 void WeaponStatusDisplay::Draw(platform::SpriteBatch& sprite) {
   if (Failed(BeginBatch(sprite, platform::kSpriteBlendAndSort))) return;
   // Everything below is placed at depth 0 and pushed to the panel's depth by the transform.
@@ -36,6 +43,10 @@ void WeaponStatusDisplay::Draw(platform::SpriteBatch& sprite) {
     // The right edge of this player's half.
     const int right = twoPlayers && player == 0 ? kWidth / 2 : kWidth;
     const float left = static_cast<float>(right - 200);
+    // The board first: at the same depth, what follows draws over it.
+    sprite.Draw(board_.Get(), {}, {},
+                {static_cast<float>(right) + kBoardFromCorner.x, kHeight + kBoardFromCorner.y, 0},
+                platform::kWhite);
     if (const auto& weapon = character.Weapon()) {
       sprite.Draw(weapon->InterfacePicture().Get(), {}, {}, {left, kHeight - 80.0f, 0},
                   platform::kWhite);

@@ -151,6 +151,7 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"mortalattack_interface_kappa", {1, {176, 56}, Fill::Cutout}},
       {"mortalattack_interface_azuki", {1, {176, 56}, Fill::Cutout}},
       {"mortalattack_interface_zashiki", {1, {176, 56}, Fill::Cutout}},
+      {"weapon_status_back", {1, {284, 136}, Fill::Cutout}},
       {"mortalattack_kappa", {27, {128, 128}, Fill::Light}},
       {"playerturret", {2, {64, 64}, Fill::Cutout}},
       {"pausemenu", {1, {320, 64}, Fill::Cutout, false, 5}},
@@ -250,6 +251,19 @@ TEST_F(GamePacksTest, TheWeaponFrameLeavesTheLineOfTheNeighbouringKindsOpen) {
   const auto [left, right] =
       VisibleColumns("weaponMenuSelectArrows", row(270, 0.63f), row(294, 0.63f));
   EXPECT_GE(320 + (right - 191) * 0.63f, 330 + 96);
+}
+
+TEST_F(GamePacksTest, TheWeaponPanelsIconsKeepAboveTheLinesWrittenUnderThem) {
+  // The panel writes each line from 28 rows below the top of its icon's picture.
+  for (const char* icon :
+       {"weaponinterface_assaultrifle", "weaponinterface_shotgun", "weaponinterface_rocketlauncher",
+        "weaponinterface_missile", "weaponinterface_boundgun", "weaponinterface_mine",
+        "mortalattack_interface_kappa", "mortalattack_interface_azuki",
+        "mortalattack_interface_zashiki"}) {
+    SCOPED_TRACE(icon);
+    EXPECT_EQ(VisibleColumns(icon, 28, 55), std::pair(-1, -1));
+    EXPECT_NE(VisibleColumns(icon, 0, 27), std::pair(-1, -1));
+  }
 }
 
 TEST_F(GamePacksTest, TheChipPictureHoldsTenChipsARowForEveryKindACellCanName) {

@@ -2,6 +2,7 @@
 
 #include "actors/characters/shared_max_hit_point.h"
 #include "actors/weapons/weapon_base.h"
+#include "actors/weapons/weapon_catalogue.h"
 #include "stage/hud/hp_gauge.h"
 #include "stage/hud/reload_gauge.h"
 #include "tests/stage/stage_fixture.h"
@@ -218,6 +219,99 @@ TEST_F(HudTest, EachPlayersPanelStandsAtTheBottomRightOfTheirHalf) {
       EXPECT_EQ(yuko[0].Place(0, 0), (platform::Vec3{1280 - 200, 720 - 140, 0.03f}));
     }
   }
+}
+
+struct Box {
+  float left;
+  float top;
+  float right;
+  float bottom;
+};
+
+/// The screen rectangle of every letter that the HUD writes, in its light colour.
+std::vector<Box> HudLetters(const DrawnSprites& sprites) {
+  std::vector<Box> letters;
+  for (const auto& sprite : sprites) {
+    if (sprite.color != platform::ColorArgb(255, 240, 240, 240)) continue;
+    const platform::Vec3 from = sprite.Place(0, 0);
+    const platform::Vec3 to = sprite.Place(static_cast<float>(sprite.source.Width()),
+                                           static_cast<float>(sprite.source.Height()));
+    letters.push_back({from.x, from.y, to.x, to.y});
+  }
+  return letters;
+}
+
+/// Whether the letter lies across one of the hit-point gauges, 180 pixels wide from x 5 and 635.
+bool OnAGauge(const Box& letter) {
+  return letter.left < 5 + 180 || (letter.left >= 635 && letter.left < 635 + 180);
+}
+
+bool Inside(const Box& inner, const Box& outer) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+TEST_F(HudTest, EveryNameAndCountOfThePanelSitsOnItsBoardClearOfTheIcons) {
+  // Every weapon with a full magazine, carried by each character in turn, the one with the
+  // longest special attack's name included; player 2 carries the next weapon.
+  std::vector<PlayerSetup> setups;
+  const auto& catalogue = GetWeaponCatalogue();
+  for (std::int32_t kind = 0; kind < kWeaponKindCount; ++kind) {
+    for (const auto& entry : catalogue[static_cast<WeaponKind>(kind)]) {
+      const auto character = static_cast<CharacterKind>(setups.size() % 3);
+      setups.push_back({character, static_cast<WeaponKind>(kind), entry.number});
+    }
+  }
+  ASSERT_GE(setups.size(), 20u);
+  for (std::size_t i = 0; i + 1 < setups.size(); i += 2) {
+    SCOPED_TRACE(i);
+    Begin({.twoPlayers = true, .player1 = setups[i], .player2 = setups[i + 1]});
+    const auto sprites = Drawn();
+    const auto boards = OfPicture(sprites, "weapon_status_back");
+    ASSERT_EQ(boards.size(), 2u);
+    std::vector<Box> icons;
+    for (const auto& sprite : sprites) {
+      const platform::Vec3 at = sprite.Place(0, 0);
+      // The icons' art keeps to their upper 28 rows (tests/data/game_packs_test.cpp).
+      const bool iconRow = at.y == 720 - 140 || at.y == 720 - 80;
+      if (iconRow && (at.x == 640 - 200 || at.x == 1280 - 200))
+        icons.push_back({at.x, at.y, at.x + 176, at.y + 28});
+    }
+    ASSERT_EQ(icons.size(), 4u);
+    int onBoards = 0;
+    for (const auto& letter : HudLetters(sprites)) {
+      if (OnAGauge(letter)) continue;
+      bool onABoard = false;
+      for (const auto& board : boards) {
+        // Inside the board's gold line, 6 pixels in from its edge.
+        const platform::Vec3 at = board.Place(0, 0);
+        onABoard |= Inside(letter, {at.x + 7, at.y + 7, at.x + 277, at.y + 129});
+      }
+      EXPECT_TRUE(onABoard) << letter.left << ", " << letter.top;
+      onBoards += onABoard;
+      for (const auto& icon : icons) {
+        const bool apart = letter.right <= icon.left || letter.left >= icon.right ||
+                           letter.bottom <= icon.top || letter.top >= icon.bottom;
+        EXPECT_TRUE(apart) << letter.left << ", " << letter.top << " covers an icon";
+      }
+    }
+    EXPECT_GE(onBoards, 4 * 4);
+  }
+}
+
+TEST_F(HudTest, TheHitPointsFitTheirGaugesTagAtTheLargestMaximum) {
+  // The most that a save may hold, in the tag that the frame hangs from (70, 246) to (176, 298).
+  Begin({.twoPlayers = true, .maxHitPoint = 1000000});
+  const auto letters = HudLetters(Drawn());
+  int onTags = 0;
+  for (const auto& letter : letters) {
+    if (!OnAGauge(letter)) continue;
+    const bool onATag = Inside(letter, {5 + 72, 315 + 248, 5 + 174, 315 + 296}) ||
+                        Inside(letter, {635 + 72, 315 + 248, 635 + 174, 315 + 296});
+    EXPECT_TRUE(onATag) << letter.left << ", " << letter.top;
+    onTags += onATag;
+  }
+  EXPECT_GE(onTags, 2 * 14) << "the digits and slashes of both gauges";
 }
 
 }  // namespace
