@@ -21,6 +21,9 @@ struct BlendState {
 inline constexpr BlendState kAlphaBlend{BlendFactor::SourceAlpha, BlendFactor::InverseSourceAlpha};
 /// Ignores alpha (except that 0 is discarded), so glowing art keeps its strength in its colours.
 inline constexpr BlendState kAdditiveBlend{BlendFactor::One, BlendFactor::One};
+/// Light with a shadow of its own: the picture's alpha first darkens what lies under it, then its
+/// colours are added. Where a picture is black and transparent it changes nothing.
+inline constexpr BlendState kShadedLightBlend{BlendFactor::One, BlendFactor::InverseSourceAlpha};
 
 /// `None` samples like `Point`; as a mip filter it turns mip-mapping off.
 enum class Filter { None, Point, Linear, Anisotropic };

@@ -34,12 +34,13 @@ Paint PaintPixel(const Shader& shader, int px, int py, int side, float t) {
 }
 
 void AppendPixel(platform::Image& image, const Paint& paint, Blending blending) {
-  const bool isLight = blending == Blending::Additive;
+  const bool isLight = blending != Blending::Alpha;
   const float divisor = isLight ? 1 : std::max(paint.alpha, 1e-6f);
   const std::uint8_t red = ChannelToByte(paint.red / divisor);
   const std::uint8_t green = ChannelToByte(paint.green / divisor);
   const std::uint8_t blue = ChannelToByte(paint.blue / divisor);
-  const std::uint8_t alpha = isLight ? std::max({red, green, blue}) : ChannelToByte(paint.alpha);
+  const std::uint8_t alpha =
+      blending == Blending::Additive ? std::max({red, green, blue}) : ChannelToByte(paint.alpha);
   image.rgba.insert(image.rgba.end(), {red, green, blue, alpha});
 }
 
@@ -63,6 +64,8 @@ Paint Mix(const Paint& from, const Paint& to, float share) {
 }
 
 Paint Over(const Paint& top, const Paint& bottom) { return top + bottom * (1 - top.alpha); }
+
+Paint AsLight(const Paint& paint) { return {paint.red, paint.green, paint.blue, 0}; }
 
 float Ramp(float from, float to, float value) {
   const float share = std::clamp((value - from) / (to - from), 0.0f, 1.0f);

@@ -22,6 +22,8 @@ Paint operator*(const Paint& paint, float factor);
 Paint operator+(const Paint& a, const Paint& b);
 Paint Mix(const Paint& from, const Paint& to, float share);
 Paint Over(const Paint& top, const Paint& bottom);
+/// The paint as light only, which covers nothing (for `Blending::ShadedLight`).
+Paint AsLight(const Paint& paint);
 
 /// Eases from 0 at `from` to 1 at `to`; either may be the larger.
 float Ramp(float from, float to, float value);
@@ -36,6 +38,10 @@ enum class Blending {
   Alpha,
   /// Light: all of its strength is in the colours, and it is transparent where it is black.
   Additive,
+  /// Light over a shadow of its own (`platform::kShadedLightBlend`): the colours are added after
+  /// the alpha has darkened the ground, so a paint's colour is its light plus its shadow's colour
+  /// times the shadow's alpha. Black and transparent where it is empty.
+  ShadedLight,
 };
 
 struct SheetLayout {

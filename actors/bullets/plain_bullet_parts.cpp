@@ -42,7 +42,7 @@ void DrawBulletGlow(platform::SpriteBatch& sprite, const TextureHandle& picture,
                     platform::Color color, const platform::Matrix& view) {
   const int top = static_cast<int>(age % kFrames) * kFrameSide;
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
-  MainDevice->SetBlend(platform::kAdditiveBlend);
+  MainDevice->SetBlend(platform::kShadedLightBlend);
   sprite.SetTransform(platform::MatrixScaling(scale, scale, 1) *
                       platform::MatrixRotationZ(flightAngle) *
                       platform::MatrixTranslation(position.x, position.y, kBulletDepth) * view);

@@ -10,16 +10,21 @@
 #include "tools/tool_main.h"
 
 // The enemies' pictures of light, which the game draws additively: all their strength is in their
-// colours, and they are black where they are empty. A shader takes a point of its cell in pixels
-// and the animation's time, from 0 in the first cell towards 1 after the last.
+// colours, and they are black where they are empty. The shots' pictures are light over a shadow of
+// their own (`tools::Blending::ShadedLight`), which keeps them apart from snow. A shader takes a
+// point of its cell in pixels and the animation's time, from 0 in the first cell towards 1 after
+// the last.
 namespace {
 
+using tools::AsLight;
 using tools::Glow;
 using tools::Paint;
 using tools::Ramp;
 using tools::Rgb;
 
 constexpr float kTau = 2 * std::numbers::pi_v<float>;
+/// The shots' shadows, in the outline's colour.
+const Paint kShadow = Rgb(0x1A1226);
 
 struct Sheet {
   int cellWidth;
@@ -27,6 +32,8 @@ struct Sheet {
   int cellCount;
   /// The cells one under the other instead of side by side.
   bool column;
+  /// Light over a shadow, whose alpha the paint's alpha gives; else light alone.
+  bool shaded;
   std::function<Paint(float x, float y, float t)> shader;
 };
 
@@ -56,7 +63,9 @@ Paint LaserStick(float x, float y, float) {
   const float across = y - 13.5f;
   const float ends = Ramp(1, 5, x) * Ramp(26, 22, x);
   const float sides = Ramp(13, 10, std::abs(across));
-  return Rgb(0xFFFFFF) * (ends * sides * (Glow(across, 3.2f) + 0.4f * Glow(across, 6)));
+  const float shadow = 0.75f * ends * Ramp(10, 6, std::abs(across));
+  return AsLight(Rgb(0xFFFFFF) * (ends * sides * (Glow(across, 3.2f) + 0.4f * Glow(across, 6)))) +
+         kShadow * shadow;
 }
 
 Paint SnowOrb(float x, float y, float) {
@@ -68,7 +77,9 @@ Paint SnowOrb(float x, float y, float) {
   const float rim = 0.7f * Glow(radius - 19, 2.2f);
   const float star = 0.8f * Rays(dx, dy, 6, 46, 2.2f, kTau / 12) + 0.4f * Rays(dx, dy, 6, 30, 1.6f);
   const float halo = 0.28f * Glow(radius, 34) * Ramp(63, 40, radius);
-  return Rgb(0xFFFFFF) * (ball + rim + halo) + Rgb(0xE8F4FF) * star;
+  // A dark ring round the ball, which its light fills inside.
+  const float shadow = 0.8f * Ramp(28, 22, radius);
+  return AsLight(Rgb(0xFFFFFF) * (ball + rim + halo) + Rgb(0xE8F4FF) * star) + kShadow * shadow;
 }
 
 Paint SnowFlake(float x, float y, float) {
@@ -81,15 +92,21 @@ Paint SnowFlake(float x, float y, float) {
   const float along = radius * std::cos(off);
   const float across = std::abs(radius * std::sin(off));
   float flake = along < 27 ? Glow(across, 1.6f) * Ramp(29, 22, along) : 0;
+  // The same star drawn broad, as its shadow.
+  float shadow = std::max(along < 29 ? Ramp(5, 3, across) : 0.0f, Ramp(12, 9, radius));
   for (const float root : {11.0f, 18.0f}) {
     // A branch leaves the arm at 60 degrees.
     const float reach = along - root;
     const float branch = std::abs(reach * 0.866f - across * 0.5f);
     const float length = reach * 0.5f + across * 0.866f;
-    if (reach > 0 && length < (root < 15 ? 9.0f : 6.0f)) flake += Glow(branch, 1.3f) * 0.9f;
+    const float most = root < 15 ? 9.0f : 6.0f;
+    if (reach > 0 && length < most) flake += Glow(branch, 1.3f) * 0.9f;
+    if (reach > -2 && length < most + 2) shadow = std::max(shadow, Ramp(4.5f, 2.5f, branch));
   }
-  return Rgb(0xFFFFFF) * ((std::min(flake, 1.0f) + Glow(radius, 5) + 0.25f * Glow(radius, 16)) *
-                          Ramp(31, 27, radius));
+  const float edge = Ramp(31, 27, radius);
+  return AsLight(Rgb(0xFFFFFF) *
+                 ((std::min(flake, 1.0f) + Glow(radius, 5) + 0.25f * Glow(radius, 16)) * edge)) +
+         kShadow * (0.75f * shadow * Ramp(30.5f, 28, radius));
 }
 
 Paint SpawnGate(float x, float y, float t) {
@@ -141,16 +158,16 @@ Paint Beam(float x, float y, float t) {
 }
 
 const std::map<std::string, Sheet> kSheets = {
-    {"basic_blur", {128, 128, 1, false, BasicBlur}},
-    {"laserstick", {27, 27, 1, false, LaserStick}},
-    {"snow_bullet1", {128, 128, 1, false, SnowOrb}},
-    {"bullet_snow1", {64, 64, 1, false, SnowFlake}},
-    {"enemyspawnobject", {128, 128, 15, false, SpawnGate}},
-    {"enemyspawnobject_effect", {128, 128, 15, false, SpawnAura}},
-    {"oniisan_effect", {140, 200, 20, true, Beam}},
+    {"basic_blur", {128, 128, 1, false, false, BasicBlur}},
+    {"laserstick", {27, 27, 1, false, true, LaserStick}},
+    {"snow_bullet1", {128, 128, 1, false, true, SnowOrb}},
+    {"bullet_snow1", {64, 64, 1, false, true, SnowFlake}},
+    {"enemyspawnobject", {128, 128, 15, false, false, SpawnGate}},
+    {"enemyspawnobject_effect", {128, 128, 15, false, false, SpawnAura}},
+    {"oniisan_effect", {140, 200, 20, true, false, Beam}},
 };
 
-/// Four samples a pixel; light keeps its strength in its colours.
+/// Four samples a pixel; light keeps its strength in its colours, and a shadow its alpha.
 platform::Image PaintCells(const Sheet& sheet) {
   const int columns = sheet.column ? 1 : sheet.cellCount;
   const int rows = sheet.column ? sheet.cellCount : 1;
@@ -169,7 +186,9 @@ platform::Image PaintCells(const Sheet& sheet) {
       const std::uint8_t red = platform::ChannelToByte(sum.red);
       const std::uint8_t green = platform::ChannelToByte(sum.green);
       const std::uint8_t blue = platform::ChannelToByte(sum.blue);
-      image.rgba.insert(image.rgba.end(), {red, green, blue, std::max({red, green, blue})});
+      const std::uint8_t alpha =
+          sheet.shaded ? platform::ChannelToByte(sum.alpha) : std::max({red, green, blue});
+      image.rgba.insert(image.rgba.end(), {red, green, blue, alpha});
     }
   }
   return image;

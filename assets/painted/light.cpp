@@ -91,18 +91,23 @@ namespace painted {
 using namespace tools;
 
 Paint BulletGlow(float x, float y, float t) {
-  // A comet flying right: a hot head near the right end of the cell and a tail that flickers.
+  // A comet flying right: a hot head near the right end of the cell and a tail that flickers, in a
+  // sheath of shadow that keeps it apart from snow and moonlit stone. The players draw it at a
+  // quarter of its size, so the head and the root of the tail are broad.
   constexpr float kHead = 106.0f / 64 - 1;
   constexpr float kTailLength = 1.55f;
   const float behind = kHead - x;
-  const float core = Glow(std::hypot(1.15f * (x - kHead), y), 0.075f);
-  const float halo = Glow(std::hypot(0.8f * (x - kHead), y), 0.2f);
+  const float fromHead = std::hypot(x - kHead, y);
+  const float core = Glow(std::hypot(1.1f * (x - kHead), y), 0.14f);
+  const float halo = Glow(std::hypot(0.8f * (x - kHead), y), 0.26f);
   float tail = 0;
+  float sheath = 0;
   if (behind > -0.1f && behind < kTailLength) {
     const float taper = std::min(1 - behind / kTailLength, 1.0f) * Ramp(-0.1f, 0.12f, behind);
     const float flicker = 0.8f + 0.2f * std::sin(kTau * (2 * t + 1.6f * behind));
     const float ripple = 0.035f * std::sin(kTau * (3 * t + 2.2f * behind)) * (1 - taper);
-    tail = Glow(y - ripple, 0.015f + 0.1f * taper) * taper * flicker;
+    tail = Glow(y - ripple, 0.025f + 0.1f * taper) * taper * flicker;
+    sheath = Ramp(0.05f + 0.16f * taper, 0.02f + 0.1f * taper, std::abs(y)) * taper;
   }
   // Sparks shed along the tail, each living for a few frames.
   float sparks = 0;
@@ -112,7 +117,9 @@ Paint BulletGlow(float x, float y, float t) {
     const float sy = (Hash(i, 31) - 0.5f) * 0.22f * (0.4f + age);
     sparks += Glow(std::hypot(sx - x, sy - y), 0.028f) * (1 - age);
   }
-  return Rgb(0xFFFFFF) * std::min(1.3f * core + 0.35f * halo + 0.9f * tail + 0.6f * sparks, 1.0f);
+  const float light = std::min(1.5f * core + 0.35f * halo + 0.9f * tail + 0.6f * sparks, 1.0f);
+  const float shadow = 0.8f * std::max(Ramp(0.34f, 0.24f, fromHead), 0.85f * sheath);
+  return AsLight(Rgb(0xFFFFFF) * light) + Rgb(0x1A1226) * shadow;
 }
 
 }  // namespace painted

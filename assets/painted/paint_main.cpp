@@ -30,7 +30,7 @@ platform::Image Stacked(const platform::Image& row, int side) {
 }
 
 const std::map<std::string, Picture> kPictures = {
-    {"bullet01", {{14, 128, Blending::Additive}, painted::BulletGlow, true}},
+    {"bullet01", {{14, 128, Blending::ShadedLight}, painted::BulletGlow, true}},
     {"effect_break1", {{1, 128, Blending::Additive}, painted::BreakBurst}},
     {"effect_bullethit1", {{1, 64, Blending::Additive}, painted::HitSpark}},
     {"effect_explosion2", {{16, 128, Blending::Alpha}, painted::Explosion}},

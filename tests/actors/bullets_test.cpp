@@ -100,7 +100,7 @@ TEST_F(BulletsTest, ABulletDrawsTheFrameOfItsAgePointingWhereItFlies) {
   EXPECT_EQ(sprite.source, (platform::Rect{0, 13 * 128, 128, 14 * 128}));
   EXPECT_EQ(sprite.centre, (platform::Vec3{106, 64, 0}));
   EXPECT_EQ(sprite.color, kBlue);
-  EXPECT_EQ(sprite.state.blend, platform::kAdditiveBlend);
+  EXPECT_EQ(sprite.state.blend, platform::kShadedLightBlend);
   // The head leads: it points up the screen, the way the bullet flies.
   const platform::Vec3 head = sprite.Place(106, 64);
   const platform::Vec3 tail = sprite.Place(0, 64);

@@ -147,8 +147,8 @@ TEST_F(EnemyBulletsTest, EachKindHasItsBodyItsLifeAndItsLook) {
     EXPECT_NEAR(std::hypot(sprites[0].transform.m[0][0], sprites[0].transform.m[0][1]), c.scale,
                 1e-5);
     EXPECT_NEAR(sprites[0].Depth(), 0.07, 1e-6);
-    EXPECT_EQ(sprites[0].state.blend.source, platform::BlendFactor::One);
-    EXPECT_EQ(sprites[0].state.blend.destination, platform::BlendFactor::One);
+    // Light over its own shadow, so that it shows on snow too.
+    EXPECT_EQ(sprites[0].state.blend, platform::kShadedLightBlend);
     // Without a step it meets nothing and only ages.
     for (int update = 1; update < c.life; ++update) enemyBullets.Update();
     EXPECT_FALSE(bullet.expired()) << "alive through update " << c.life - 1;

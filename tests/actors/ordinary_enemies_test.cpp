@@ -164,7 +164,7 @@ TEST_F(OrdinaryEnemiesTest, ASmallEyeChargesThenStreamsALaserAFrameAndTheSoundCo
   EXPECT_EQ(eye->State(), MedamasUbordinateEnemyState::Engage) << "it circles before the next";
   const auto sprites = Record([&] { enemyBullets.Draw(*MainSprite, {}); });
   EXPECT_EQ(sprites.front().color, 0xFF2828FFu);
-  EXPECT_EQ(sprites.front().state.blend.destination, platform::BlendFactor::One);
+  EXPECT_EQ(sprites.front().state.blend, platform::kShadedLightBlend);
 }
 
 TEST_F(OrdinaryEnemiesTest, ABlastBreaksOffASmallEyesStream) {

@@ -45,6 +45,8 @@ enum class Fill {
   Opaque,
   Cutout,
   Light,
+  /// Light over a shadow of its own: anything but at its cells' borders, which stay empty.
+  ShadedLight,
   /// Laid whole over the screen: clear and solid parts may reach its edges.
   Overlay,
 };
@@ -54,6 +56,7 @@ bool Suits(Fill fill, platform::Color pixel, bool onCellBorder) {
   const bool transparent = pixel >> 24 == 0;
   if (fill == Fill::Opaque) return pixel >> 24 == 0xFF;
   if (fill == Fill::Overlay) return true;
+  if (fill == Fill::ShadedLight) return !onCellBorder || pixel == 0;
   if (onCellBorder && !transparent) return false;
   // Black light adds nothing, but would still write depth.
   return fill != Fill::Light || transparent == ((pixel & 0xFFFFFF) == 0);
@@ -85,7 +88,7 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"effect_bullethit1", {1, {64, 64}, Fill::Light}},
       {"effect_break1", {1, {128, 128}, Fill::Light}},
       {"step_effect", {15, {128, 128}, Fill::Light}},
-      {"bullet01", {14, {128, 128}, Fill::Light, true}},
+      {"bullet01", {14, {128, 128}, Fill::ShadedLight, true}},
       {"bullet_rocket", {1, {48, 16}, Fill::Cutout}},
       {"bullet_missile1", {1, {48, 16}, Fill::Cutout}},
       {"bullet_mine1", {1, {64, 64}, Fill::Cutout}},
@@ -169,9 +172,9 @@ TEST_F(GamePacksTest, PicturesHaveTheLayoutThatTheCodeDrawsFrom) {
       {"basic blur", {1, {128, 128}, Fill::Light}},
       {"enemyspawnobject", {15, {128, 128}, Fill::Light}},
       {"enemyspawnobject_effect", {15, {128, 128}, Fill::Light}},
-      {"laserstick", {1, {27, 27}, Fill::Light}},
-      {"snow_bullet1", {1, {128, 128}, Fill::Light}},
-      {"bullet_snow1", {1, {64, 64}, Fill::Light}},
+      {"laserstick", {1, {27, 27}, Fill::ShadedLight}},
+      {"snow_bullet1", {1, {128, 128}, Fill::ShadedLight}},
+      {"bullet_snow1", {1, {64, 64}, Fill::ShadedLight}},
       {"medama", {1, {48, 48}, Fill::Cutout}},
       {"oniisan_effect", {20, {140, 200}, Fill::Light, true}},
       {"character_sirayuki", {1, {48, 48}, Fill::Cutout}},

@@ -68,7 +68,7 @@ void EnemyBullet::DrawGlow(platform::SpriteBatch& sprite, const TextureHandle& p
                            const platform::Matrix& view) const {
   const platform::Vec2 at = Position();
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
-  MainDevice->SetBlend(platform::kAdditiveBlend);
+  MainDevice->SetBlend(platform::kShadedLightBlend);
   sprite.SetTransform(platform::MatrixScaling(scale, scale, 1) *
                       platform::MatrixRotationZ(rotation) *
                       platform::MatrixTranslation(at.x, at.y, kDepth) * view);
