@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/pack_files.h"
@@ -254,6 +255,51 @@ TEST_F(GamePacksTest, TheWeaponFrameLeavesTheLineOfTheNeighbouringKindsOpen) {
   const auto [left, right] =
       VisibleColumns("weaponMenuSelectArrows", row(270, 0.63f), row(294, 0.63f));
   EXPECT_GE(320 + (right - 191) * 0.63f, 330 + 96);
+}
+
+TEST_F(GamePacksTest, EveryShotStandsOffTheSnowInItsOwnTint) {
+  // Each shot's picture in the tint it is drawn with, laid over the palest snow as the game lays
+  // it (light added after the alpha has darkened the ground): somewhere its shadow must show
+  // clearly darker than the snow, and its light clearly brighter or more coloured.
+  struct Shot {
+    const char* picture;
+    platform::Color tint;
+  };
+  const platform::Color snow = platform::ColorArgb(255, 0xAD, 0xBA, 0xDE);
+  const auto channel = [](platform::Color color, int shift) {
+    return static_cast<int>(color >> shift & 0xFF);
+  };
+  for (const auto& [name, tint] :
+       {Shot{"bullet01", platform::ColorArgb(255, 100, 100, 255)}, Shot{"bullet01", 0xFFFF2828},
+        Shot{"snow_bullet1", 0xFF3232FF}, Shot{"snow_bullet1", 0xFF2828FF},
+        Shot{"bullet_snow1", 0xFFFFFFFF}, Shot{"laserstick", 0xFF2828FF}}) {
+    SCOPED_TRACE(testing::Message() << name << std::hex << " " << tint);
+    TextureHandle picture;
+    ASSERT_EQ(picture.Load(std::string("data/texture/") + name + ".png"), S_OK);
+    int darkest = 255 * 3;
+    int farthest = 0;
+    // The first cell is enough: every cell is drawn the same way.
+    const int side = std::min(picture.Width(), picture.Height());
+    for (int y = 0; y < side; ++y) {
+      for (int x = 0; x < side; ++x) {
+        const platform::Color pixel = PixelAt(*picture.Get(), x, y);
+        int sum = 0;
+        int distance = 0;
+        for (const int shift : {16, 8, 0}) {
+          const int light = channel(pixel, shift) * channel(tint, shift) / 255;
+          const int under = channel(snow, shift) * (255 - channel(pixel, 24)) / 255;
+          const int shown = std::min(light + under, 255);
+          sum += shown;
+          distance += std::abs(shown - channel(snow, shift));
+        }
+        darkest = std::min(darkest, sum);
+        farthest = std::max(farthest, distance);
+      }
+    }
+    const int snowSum = channel(snow, 16) + channel(snow, 8) + channel(snow, 0);
+    EXPECT_LE(darkest, snowSum - 3 * 80) << "its shadow";
+    EXPECT_GE(farthest, 3 * 50) << "its light";
+  }
 }
 
 TEST_F(GamePacksTest, TheWeaponPanelsIconsKeepAboveTheLinesWrittenUnderThem) {
