@@ -58,10 +58,22 @@ std::optional<IniTree> ReadSettings(const fs::path& path, bool& writable) {
 
 }  // namespace
 
-const SystemConfig& SystemConfig::Instance(std::optional<platform::Size> screen) {
-  static const SystemConfig config = Load("SystemConfig.ini", screen);
+namespace {
+
+std::optional<SystemConfig>& RunConfig() {
+  static std::optional<SystemConfig> config;
   return config;
 }
+
+}  // namespace
+
+const SystemConfig& SystemConfig::Instance(std::optional<platform::Size> screen) {
+  std::optional<SystemConfig>& config = RunConfig();
+  if (!config) config = Load("SystemConfig.ini", screen);
+  return *config;
+}
+
+void SystemConfig::ForgetInstance() { RunConfig().reset(); }
 
 SystemConfig SystemConfig::Load(const fs::path& path, std::optional<platform::Size> screen) {
   platform::RemoveLeftoverTemporaries(path);

@@ -14,6 +14,8 @@ struct SystemConfig {
   /// The settings of "SystemConfig.ini" in the working directory. The first call reads them, and
   /// a window larger than its `screen` then counts as unusable.
   static const SystemConfig& Instance(std::optional<platform::Size> screen = std::nullopt);
+  /// Makes the next `Instance` read the file again, as at the start of the game.
+  static void ForgetInstance();
 
   /// Whatever the file lacks or holds in an unusable form gets its default, and the file is then
   /// written back. A file that exists but cannot be read or parsed is first kept aside (see

@@ -11,6 +11,7 @@ void InitResourceManagers(platform::System& system, const platform::GraphicsDevi
 }
 
 void ReleaseResourceManagers() {
+  SoundManager::Instance().ReleaseAll();
   TextureManager::Instance().ReleaseAll();
   TextureManager::Instance().SetDevice(nullptr);
 }

@@ -8,7 +8,8 @@ namespace ostrel_game {
 /// Makes pictures and sounds loadable.
 void InitResourceManagers(platform::System& system, const platform::GraphicsDevice& device);
 
-/// Drops every cached picture and forgets the device, which is about to go.
+/// Drops every cached picture and sound, empties every handle that still holds one, and forgets
+/// the device, which is about to go.
 void ReleaseResourceManagers();
 
 }  // namespace ostrel_game

@@ -77,7 +77,19 @@ HResult SoundManager::Load(const std::string& path, SoundHandle& out) {
   ++entry->second.refCount;
   out.sound_ = entry->second.sound.get();
   out.path_ = path;
+  holders_.insert(&out);
   return S_OK;
+}
+
+void SoundManager::ReleaseAll() {
+  for (SoundHandle* handle : holders_) {
+    handle->sound_ = nullptr;
+    handle->path_.clear();
+  }
+  holders_.clear();
+  CurrentBgm = nullptr;
+  cache_.clear();
+  mixer_.reset();
 }
 
 void SoundManager::Release(SoundHandle& handle) {
@@ -88,6 +100,7 @@ void SoundManager::Release(SoundHandle& handle) {
     if (CurrentBgm == handle.sound_) CurrentBgm = nullptr;
     cache_.erase(entry);
   }
+  holders_.erase(&handle);
   handle.sound_ = nullptr;
   handle.path_.clear();
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/system.h"
@@ -59,6 +60,10 @@ class SoundManager {
 
   HResult Load(const std::string& path, SoundHandle& out);
   void Release(SoundHandle& handle);
+  /// Stops and forgets every sound and the output, and empties every handle that is still set,
+  /// static ones too, so that no handle outlives the run that loaded it; loads fail again until
+  /// the next `InitDirectSound`. A handle emptied so may be loaded again.
+  void ReleaseAll();
 
  private:
   struct SoundEntry {
@@ -68,6 +73,8 @@ class SoundManager {
 
   std::shared_ptr<platform::Mixer> mixer_;
   std::map<std::string, SoundEntry> cache_;
+  /// Every handle that holds a sound of the cache.
+  std::set<SoundHandle*> holders_;
 };
 
 }  // namespace ostrel_game

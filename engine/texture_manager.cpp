@@ -77,7 +77,18 @@ HResult TextureManager::Load(const std::string& path, TextureHandle& out, platfo
   ++entry->second.refCount;
   out.texture_ = entry->second.image;
   out.path_ = path;
+  holders_.insert(&out);
   return S_OK;
+}
+
+void TextureManager::ReleaseAll() {
+  DropPrefetches();
+  for (TextureHandle* handle : holders_) {
+    handle->texture_.reset();
+    handle->path_.clear();
+  }
+  holders_.clear();
+  cache_.clear();
 }
 
 void TextureManager::Prefetch(const std::string& path, platform::MipChain mips) {
@@ -105,6 +116,7 @@ void TextureManager::Release(TextureHandle& handle) {
   } else if (!cache_.empty()) {
     DebugOutput("指定されたテクスチャは確保されていません\n");
   }
+  holders_.erase(&handle);
   handle.texture_.reset();
   handle.path_.clear();
 }

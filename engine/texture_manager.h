@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <set>
 #include <string>
 
 #include "platform/graphics_device.h"
@@ -47,11 +48,9 @@ class TextureManager {
   HResult Load(const std::string& path, TextureHandle& out,
                platform::MipChain mips = platform::MipChain::Full);
   void Release(TextureHandle& handle);
-  /// Empties the cache at shut-down; handles that are still set may be released afterwards.
-  void ReleaseAll() {
-    DropPrefetches();
-    cache_.clear();
-  }
+  /// Empties the cache and every handle that is still set, static ones too, as the device that
+  /// drew their pictures is about to go. A handle emptied so may be loaded again, or released.
+  void ReleaseAll();
 
   /// Starts decoding a picture on a thread of its own, with no device needed yet, so that its
   /// `Load` later finds it done. For the start, where pictures are wanted while the window is
@@ -78,6 +77,8 @@ class TextureManager {
 
   const platform::GraphicsDevice* device_ = nullptr;
   std::map<std::string, TextureEntry> cache_;
+  /// Every handle that holds a picture of the cache.
+  std::set<TextureHandle*> holders_;
   std::map<std::string, std::future<Decoded>> prefetched_;
 };
 

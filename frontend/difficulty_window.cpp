@@ -116,4 +116,9 @@ void DifficultyWindow::Reset() {
   DifficultyCursor = 1;
 }
 
+void DifficultyWindow::ResetForNewRun() {
+  state_ = {};
+  DifficultyCursor = 1;
+}
+
 }  // namespace ostrel_game

@@ -14,7 +14,7 @@ namespace ostrel_game {
 inline constexpr std::array<std::string_view, kDifficultyCount> DifficultyNames = {
     "かんたん", "ふつう", "むずい", "すごくむずい", "じごく"};
 
-/// What the difficulty window points at. Its owner passes it to `SetDifficulty` on confirming.
+/// What the difficulty window points at. Its owner starts its stage at it on confirming.
 inline std::int32_t DifficultyCursor = 1;
 
 struct DifficultyWindowState {
@@ -46,6 +46,8 @@ class DifficultyWindow {
 
   /// Shut, and back on the default difficulty, for the next visit.
   static void Reset();
+  /// As at the start of the game: also the arrow's swing, which a visit otherwise goes on with.
+  static void ResetForNewRun();
 
   static bool IsOpen() { return state_.open; }
   static const DifficultyWindowState& State() { return state_; }

@@ -7,7 +7,6 @@
 #include "actors/weapons/weapon_catalogue.h"
 #include "app/door_transition.h"
 #include "app/mode_switch.h"
-#include "engine/difficulty.h"
 #include "engine/input/player_input.h"
 #include "frontend/difficulty_window.h"
 #include "frontend/game_mode_title.h"
@@ -259,7 +258,6 @@ void GameModeMainMenu::OnDecision(int player) {
       } else {
         // Whether the window is still growing or already closing, this confirms it.
         hideArrows_ = true;
-        SetDifficulty(DifficultyCursor);
         StartScenario(scenarioCursor_);
       }
       break;
@@ -389,7 +387,7 @@ void GameModeMainMenu::ChangeWeapon(int player, int direction) {
 void GameModeMainMenu::StartScenario(std::int32_t scenario) {
   const OstrelParameters& record = GetUserData();
   const StageStart start{
-      .difficulty = Difficulty,
+      .difficulty = DifficultyCursor,
       .player1 = SetupOf(record, 0),
       .twoPlayers = twoPlayers_,
       .maxHitPoint = record.maxHitPoint,

@@ -7,7 +7,6 @@
 #include "app/batch.h"
 #include "app/door_transition.h"
 #include "app/mode_switch.h"
-#include "engine/difficulty.h"
 #include "engine/input/player_input.h"
 #include "engine/random.h"
 #include "frontend/difficulty_window.h"
@@ -234,11 +233,11 @@ void GameModeTitle::ChooseInPanel(int player) {
     DifficultyWindow::Open();
     return;
   }
-  // Whether the window is still growing or already closing, this confirms it.
-  SetDifficulty(DifficultyCursor);
+  // Whether the window is still growing or already closing, this confirms it; the stage sets the
+  // enemies' factors for it as it is built.
   // A new game starts afresh: the saved progress is neither read nor reset for it.
   const StageStart start{
-      .difficulty = Difficulty,
+      .difficulty = DifficultyCursor,
       .player1 = {CharacterKind::Kappa, WeaponKind::AssaultRifle, 0, 1, 0},
       .twoPlayers = twoPlayers,
       .maxHitPoint = tunables::DefaultStatus::HitPoint,

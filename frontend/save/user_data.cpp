@@ -14,8 +14,10 @@ using UserData::OstrelParameters;
 constinit OstrelParameters theRecord;
 constinit bool recordLoaded = false;
 
+constexpr const char* kSavePath = "save.dat";
+
 SaveFile& TheFile() {
-  static SaveFile file("save.dat");
+  static SaveFile file(kSavePath);
   return file;
 }
 
@@ -60,6 +62,12 @@ void TellOfUnreadableSave() {
   platform::ShowMessageBox({MainWindow, "セーブデータ " + PlayerPath(TheFile().Path()) +
                                             " を読み込めませんでした。\n" + PlayerPath(*kept) +
                                             " として残し、新しい進行状況で始めます。"});
+}
+
+void ForgetUserData() {
+  theRecord = {};
+  recordLoaded = false;
+  TheFile() = SaveFile(kSavePath);
 }
 
 void RemoveLeftoversOfSaving() { platform::RemoveLeftoverTemporaries(TheFile().Path()); }

@@ -24,6 +24,9 @@ bool SaveUserDataOrTell(const UserData::OstrelParameters& record);
 /// aside, once for each such file. The title calls it whenever it appears, first of all.
 void TellOfUnreadableSave();
 
+/// Forgets the record and all that was learnt of its file, as at the start of the game.
+void ForgetUserData();
+
 /// Removes what saves that were killed while writing left behind.
 void RemoveLeftoversOfSaving();
 

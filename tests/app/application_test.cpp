@@ -1,8 +1,6 @@
 #include "app/application.h"
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <map>
 
@@ -10,6 +8,7 @@
 #include "app/globals.h"
 #include "app/mode_switch.h"
 #include "frontend/kestavar_content.h"
+#include "tests/support/child_process.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/input_devices.h"
 
@@ -133,11 +132,10 @@ TEST_F(ApplicationTest, EndingAfterAFailureGivesAFailureAndOnlyThen) {
 }
 
 TEST_F(ApplicationTest, AStartRemovesWhatKilledSavesLeftBehindAndNothingElse) {
-  const pid_t gone = fork();
-  if (gone == 0) _exit(0);
-  waitpid(gone, nullptr, 0);
-  const std::string dead = std::to_string(gone);
-  const std::string alive = std::to_string(getppid());
+  // Process ids of the test's own, so that no other process of the machine decides the outcome.
+  const LivingProcess writer;
+  const std::string dead = std::to_string(EndedProcessId());
+  const std::string alive = std::to_string(writer.Id());
   const std::vector<std::string> leftovers = {"save.dat.tmp" + dead, "SystemConfig.ini.tmp" + dead,
                                               "keyConfig.ini.tmp" + dead};
   const std::vector<std::string> others = {"save.dat.tmp" + alive, "save.dat.tmp" + dead + "x",

@@ -130,6 +130,31 @@ TEST_F(ResourceHandlesTest, HandlesMayOutliveTheShutDown) {
   EXPECT_EQ(picture.Load("a.png"), E_FAIL) << "there is no device any more";
 }
 
+// As a class's static handles do: they must not hold on to pictures or sounds of a device and
+// output that are gone, nor keep the next start from loading what its packs hold.
+TEST_F(ResourceHandlesTest, AShutDownEmptiesEveryHandleSoTheNextStartLoadsAfresh) {
+  TextureHandle picture;
+  SoundHandle sound;
+  ASSERT_EQ(picture.Load("a.png"), S_OK);
+  ASSERT_EQ(sound.Load("a.wav"), S_OK);
+  sound.PlayBgm();
+  ReleaseResourceManagers();
+  EXPECT_FALSE(picture.IsSet());
+  EXPECT_FALSE(sound.IsSet());
+  EXPECT_EQ(CurrentBgm, nullptr);
+  EXPECT_EQ(sound.Load("a.wav"), E_FAIL) << "there is no sound output any more";
+
+  platform::testing::FakeSystem next;
+  const auto nextDevice = platform::GraphicsDevice::Create(next, window, {1280, 720});
+  InitResourceManagers(next, *nextDevice);
+  UsePack({{"a.png", EncodePng(SolidImage(4, 2, 0xFF00FF00))},
+           {"a.wav", tools::BuildWave(std::vector<std::int16_t>(10, 5), 44100)}});
+  ASSERT_EQ(picture.Load("a.png"), S_OK);
+  EXPECT_EQ(picture.Width(), 4) << "read from the new packs";
+  ASSERT_EQ(sound.Load("a.wav"), S_OK);
+  EXPECT_EQ(debug.Take(), "");
+}
+
 TEST_F(ResourceHandlesTest, UsingAnEmptySoundHandleOnlySaysSo) {
   SoundHandle sound;
   EXPECT_EQ(sound.Load("a.png"), E_FAIL);
