@@ -34,8 +34,6 @@ std::thread loadingThread;
 /// Wakes the thread from its pause when the screen stops, so that the next mode need not wait.
 std::mutex pauseMutex;
 std::condition_variable pauseEnds;
-/// Kept from one loading screen to the next.
-float wheelAngle = 0;
 
 void DrawLoadingScreen(platform::SpriteBatch& sprite) {
   const LoadingScreenPictures& pictures = LoadingScreenTextures;
@@ -43,8 +41,8 @@ void DrawLoadingScreen(platform::SpriteBatch& sprite) {
   sprite.SetTransform({});
   sprite.Draw(pictures.background.Get(), {}, {}, {}, kWhite);
   sprite.Draw(pictures.caption.Get(), {}, {}, {870, 615, 0}, kWhite);
-  wheelAngle += kWheelTurnPerPass;
-  sprite.SetTransform(platform::MatrixRotationZ(wheelAngle) *
+  LoadingWheelAngle += kWheelTurnPerPass;
+  sprite.SetTransform(platform::MatrixRotationZ(LoadingWheelAngle) *
                       platform::MatrixTranslation(1165, 610, 0));
   sprite.Draw(pictures.wheel.Get(), {}, {63, 63, 0}, {}, kWhite);
   sprite.End();

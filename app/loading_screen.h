@@ -21,6 +21,9 @@ struct LoadingScreenPictures {
 
 inline LoadingScreenPictures LoadingScreenTextures;
 inline std::atomic<bool> LoadingScreenActive = false;
+/// The angle of the loading screen's wheel, kept from one loading screen to the next. Only the
+/// loading screen's thread turns it, while the screen runs.
+inline float LoadingWheelAngle = 0;
 
 /// Keeps a pinwheel turning, on a second thread, while the main thread is busy building a mode.
 /// Until it is stopped that thread owns `MainDevice` and `MainSprite`: the main thread may load

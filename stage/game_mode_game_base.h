@@ -40,6 +40,10 @@ class Radar;
 ///
 /// Build it, then call `Init` (the starter does, behind the loading screen). A retry calls `Init`
 /// again on the same mode.
+/// The angle of the pause and game-over menus' pinwheels. Shared by every stage of the run, so the
+/// pinwheels turn on from where they were.
+inline float MenuPinwheelAngle = 0;
+
 class GameModeGameBase : public GameModeBase {
  public:
   using Players = std::vector<std::shared_ptr<CharacterBase>>;

@@ -50,9 +50,6 @@ constexpr float kPinwheelTurn = 0.35f;
 /// The pinwheels of each item sit at both of its ends.
 constexpr std::array<int, 3> kPinwheelOffsets = {80, 120, 135};
 
-/// Shared by every stage of the run, so the pinwheels turn on from where they were.
-float pinwheelAngle = 0;
-
 Color WithAlpha(std::int32_t alpha) {
   return static_cast<Color>(std::clamp(alpha, 0, kOpaque)) << 24 | 0xFFFFFF;
 }
@@ -162,9 +159,9 @@ void GameModeGameBase::DrawTitle(platform::SpriteBatch& sprite, const Rect& sour
 
 void GameModeGameBase::DrawMenuCursor(platform::SpriteBatch& sprite, const Vec3& position,
                                       int offset) {
-  pinwheelAngle -= kPinwheelTurn;
+  MenuPinwheelAngle -= kPinwheelTurn;
   const platform::Matrix turn = platform::MatrixScaling(kPinwheelScale, kPinwheelScale, 1) *
-                                platform::MatrixRotationZ(pinwheelAngle);
+                                platform::MatrixRotationZ(MenuPinwheelAngle);
   for (const float x :
        {position.x - static_cast<float>(offset), position.x + static_cast<float>(offset)}) {
     sprite.SetTransform(turn * platform::MatrixTranslation(x, position.y, position.z));

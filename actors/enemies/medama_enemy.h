@@ -33,6 +33,11 @@ class MedamaEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<M
 
   static HResult LoadResources();
   static void ReleaseResources();
+  /// The headings and the ring's turn that every eye of a run goes on with, as at its start.
+  static void ResetForNewRun() {
+    oddWayHeadings_ = {};
+    ringRotation_ = 0;
+  }
 
   void Start(box2d::Box2DManager& world, EnemyBulletManager& enemyBullets, EffectList& effects,
              ObjectManager& objects, const platform::Vec2& position) override;

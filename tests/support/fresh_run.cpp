@@ -5,6 +5,7 @@
 #include <random>
 
 #include "actors/characters/shared_max_hit_point.h"
+#include "actors/enemies/medama_enemy.h"
 #include "app/display_settings.h"
 #include "app/door_transition.h"
 #include "app/globals.h"
@@ -19,6 +20,7 @@
 #include "frontend/difficulty_window.h"
 #include "frontend/game_mode_main_menu.h"
 #include "frontend/save/user_data.h"
+#include "stage/game_mode_game_base.h"
 
 namespace test_support {
 namespace {
@@ -44,6 +46,7 @@ void StartAsAFreshRun() {
   DisplaySettings = {};
   DoorTransition = {};
   LoadingScreenActive = false;
+  LoadingWheelAngle = 0;
   ConfiguredKeySets = {};
   ActiveKeySets = {};
   SystemConfig::ForgetInstance();
@@ -52,6 +55,8 @@ void StartAsAFreshRun() {
   EnemyHitpointMagni = 1.0f;
   EnemyAttackPowerMagni = 1.0f;
   SharedMaxHitPoint = 0;
+  MedamaEnemy::ResetForNewRun();
+  MenuPinwheelAngle = 0;
 
   DifficultyWindow::ResetForNewRun();
   MainMenuArrowsGoRight = {true, true};
