@@ -33,9 +33,11 @@ std::optional<IniError> ParseIni(std::string_view text, IniTree& out) {
 }
 
 std::optional<IniTree> ReadIniFile(const std::filesystem::path& path) {
-  const auto text = platform::ReadFile(path, kMaxIniFileBytes);
+  // A file past the limit is refused whole: its first part alone could parse, lose what lay
+  // beyond, and be written back as large again.
+  const auto text = platform::ReadFile(path, kMaxIniFileBytes + 1);
   IniTree tree;
-  if (!text || ParseIni(*text, tree)) return std::nullopt;
+  if (!text || text->size() > kMaxIniFileBytes || ParseIni(*text, tree)) return std::nullopt;
   return tree;
 }
 

@@ -19,7 +19,7 @@ struct IniError {
 /// An error leaves `out` unchanged.
 std::optional<IniError> ParseIni(std::string_view text, IniTree& out);
 
-/// Nothing when the file is missing or does not parse.
+/// Nothing when the file is missing, larger than any settings file (1 MiB), or does not parse.
 std::optional<IniTree> ReadIniFile(const std::filesystem::path& path);
 
 /// The text of `tree`, or none with the reason when INI cannot hold it (keys nested too deep).

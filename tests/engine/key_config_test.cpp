@@ -39,6 +39,21 @@ TEST_F(KeyConfigTest, AMissingOrUnreadableFileIsRecreated) {
   }
 }
 
+TEST_F(KeyConfigTest, AFileTooLargeToBeOursIsRecreatedAndTellsNothingAtTheNextStart) {
+  // Its first mebibyte alone parses, as a section without a single key of ours.
+  WriteFile("keyConfig.ini",
+            "[Junk]\nFiller=" + std::string(1 << 20, 'x') + "\n[1PKeySet]\n" + kKeys);
+  LoadKeyConfig(&window);
+  EXPECT_THAT(
+      boxes.Texts(),
+      ElementsAre("KeyConfig.ini を読み込めませんでした。\n新しくKeyConfig.iniを作成します"));
+  EXPECT_EQ(FileContents("keyConfig.ini"), "[1PKeySet]\n" + kKeys + "[2PKeySet]\n" + kKeys);
+
+  boxes.shown.clear();
+  LoadKeyConfig(&window);
+  EXPECT_THAT(boxes.Texts(), ElementsAre()) << "the second start asks nothing";
+}
+
 TEST_F(KeyConfigTest, EachBadKeyIsToldOnceAndRepairedWithItsDefault) {
   const std::string file = "[1PKeySet]\n" +
                            Replaced(Replaced(kKeys, "Shot=5", "Shot = 44"), "Bom=1", "Bom=1x") +
