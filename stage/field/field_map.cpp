@@ -1,6 +1,7 @@
 #include "stage/field/field_map.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "actors/characters/character_base.h"
 #include "actors/effects/smoke_effects.h"
@@ -126,9 +127,23 @@ void FieldMap::ExecuteNextEventMap() {
   // Taken off the queue first, so that the entries stay valid whatever placing them does.
   const EventMap next = std::move(eventMaps_.front());
   eventMaps_.pop_front();
+  bool outside = false;
   for (const EventEntry& entry : next) {
+    // Past the base map's cells an enemy would stand beyond the walls, and its wave never end.
+    if (!HoldsCellAt(entry.x, entry.y)) {
+      outside = true;
+      continue;
+    }
     PlaceObject(static_cast<std::uint16_t>(entry.code), true, entry.x, entry.y);
   }
+  if (outside) platform::DebugOutput("FieldMap::基本マップの外にある発生情報を無視しました。\n");
+}
+
+bool FieldMap::HoldsCellAt(float x, float y) const {
+  const auto column = static_cast<long long>(std::floor(x / kMapCellSide));
+  const auto row = static_cast<long long>(std::floor(y / kMapCellSide));
+  return row >= 0 && row < static_cast<long long>(rows_.size()) && column >= 0 &&
+         column < static_cast<long long>(rows_[static_cast<std::size_t>(row)].size());
 }
 
 void FieldMap::AddChip(int kind, int column, int row) {

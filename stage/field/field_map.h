@@ -52,7 +52,8 @@ class FieldMap {
   HResult LoadBaseMap(const std::string& path);
   /// Queues one wave behind those already queued.
   HResult LoadEventMap(const std::string& path);
-  /// Clears the markers, erases the provisional walls with one sound, and places the next wave.
+  /// Clears the markers, erases the provisional walls with one sound, and places the next wave,
+  /// but for what lies on no cell of the base map.
   void ExecuteNextEventMap();
 
   void AddChip(int kind, int column, int row);
@@ -78,6 +79,8 @@ class FieldMap {
 
  private:
   void Clear();
+  /// Whether the base map has the cell that holds the point (pixels).
+  bool HoldsCellAt(float x, float y) const;
   void PlaceCharacter(std::size_t player, float x, float y);
   void AddGroup(EnemyType type, std::int32_t extraCount, float x, float y);
 

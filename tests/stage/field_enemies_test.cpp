@@ -69,5 +69,17 @@ TEST_F(FieldEnemiesTest, TheMapsPlaceEachEnemyGroupAndSpawnerAtItsCellCentre) {
   EXPECT_EQ(enemies.SpawnObjects().size(), 1u);
 }
 
+TEST_F(FieldEnemiesTest, AWaveLeavesOutWhatLiesOnNoCellOfTheBaseMap) {
+  // A base map of two rows, the second shorter; the wave places a group in each corner of 3x3.
+  Serve({{kBase, "1, 1, 1\n1, 1"}, {kWave, "1024,\t0,\t1024\n0,\t0,\t1024\n1024,\t0,\t1792"}});
+  ASSERT_EQ(field.Load(kBase), S_OK);
+  ASSERT_EQ(field.LoadEventMap(kWave), S_OK);
+  field.ExecuteNextEventMap();
+  std::vector<platform::Vec2> leaders;
+  for (const auto& group : enemies.Groups()) leaders.push_back(group->GetLeader()->Position());
+  EXPECT_THAT(leaders, testing::ElementsAre(platform::Vec2{32, 32}, platform::Vec2{160, 32}));
+  EXPECT_TRUE(enemies.SpawnObjects().empty());
+}
+
 }  // namespace
 }  // namespace ostrel_game

@@ -104,7 +104,7 @@ TEST_F(FieldMapTest, BaseMapObjectsArePlacedAtTheirCellCentres) {
 }
 
 TEST_F(FieldMapTest, AnEventMapKeepsOnlyCodesFromTwoUp) {
-  Serve({{kBase, "1"}, {kWave, "257,1024,0\n5,2048,\t65535"}});
+  Serve({{kBase, "1, 1, 1\n1, 1, 1"}, {kWave, "257,1024,0\n5,2048,\t65535"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
   ASSERT_EQ(field.LoadEventMap(kWave), S_OK);
   ASSERT_EQ(field.EventMaps().size(), 1u);
@@ -152,7 +152,9 @@ TEST_F(FieldMapTest, ARetryRebuildsTheFieldButKeepsTheMarkers) {
 }
 
 TEST_F(FieldMapTest, TheNextWaveErasesTheWallsWithOneSoundBeforeItRaisesItsOwn) {
-  Serve({{kBase, "2049, 2049, 2049, 1281"}, {kWave, "0,2048\n2816"}, {kOtherWave, "1280"}});
+  Serve({{kBase, "2049, 2049, 2049, 1281\n1, 1, 1, 1"},
+         {kWave, "0,2048\n2816"},
+         {kOtherWave, "1280"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
   ASSERT_EQ(field.LoadEventMap(kWave), S_OK);
   ASSERT_EQ(field.LoadEventMap(kOtherWave), S_OK);

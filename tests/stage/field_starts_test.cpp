@@ -34,7 +34,7 @@ class FieldStartsTest : public ::testing::Test, protected StageActors {
 TEST_F(FieldStartsTest, EachPlayerGoesToTheCentreOfItsStart) {
   Join(2);
   // Player 2's start comes first in reading order: the codes, not the order, say who goes where.
-  Serve("1, 769\n513, 1", "0,0,0\n0,0,512");
+  Serve("1, 769, 1\n513, 1, 1", "0,0,0\n0,0,512");
   ASSERT_EQ(field.Load(kBase), S_OK);
   EXPECT_EQ(At(0), (platform::Vec2{32, 96}));
   EXPECT_EQ(At(1), (platform::Vec2{96, 32}));
@@ -57,7 +57,7 @@ TEST_F(FieldStartsTest, AGameOfOneIgnoresTheSecondStart) {
 
 TEST_F(FieldStartsTest, APlayerWhoIsDownStaysWhereItLies) {
   Join(2);
-  Serve("513, 769", "0,0,512,768");
+  Serve("513, 769, 1, 1", "0,0,512,768");
   ASSERT_EQ(field.Load(kBase), S_OK);
   players[1]->HitByEnemyAttack(1 << 30);
   Tick();
