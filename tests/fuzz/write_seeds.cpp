@@ -1,16 +1,47 @@
 // Writes one valid file for each reader, for its fuzz target to start from.
+#include <algorithm>
 #include <map>
 
 #include "app/system_config.h"
 #include "engine/input/key_config.h"
 #include "frontend/save/save_codec.h"
 #include "tests/support/fixtures.h"
+#include "tools/map_source.h"
 #include "tools/tool_main.h"
 #include "tools/wave_writer.h"
 
 namespace {
 
 using namespace test_support;
+namespace fs = std::filesystem;
+
+/// Each stage's map sources in the order they are played: the base map, then its waves.
+std::map<std::string, std::vector<fs::path>> StageMapSources() {
+  std::map<std::string, std::vector<fs::path>> stages;
+  for (const char* folder : {"assets/data/stage", "assets/data2/stage"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(KESTAVAR_SOURCE_DIR) / folder)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.path().extension() == ".map") stages[name.substr(0, 7)].push_back(entry.path());
+    }
+  }
+  for (auto& [stage, sources] : stages) std::ranges::sort(sources, {}, &fs::path::filename);
+  return stages;
+}
+
+/// The field of each stage as its game packs hold it: the base map, then each event map after a
+/// NUL byte.
+std::map<std::string, std::string> FieldSeeds() {
+  std::map<std::string, std::string> seeds;
+  for (const auto& [stage, sources] : StageMapSources()) {
+    std::string seed;
+    for (const fs::path& source : sources) {
+      if (!seed.empty()) seed += '\0';
+      seed += tools::CompileMap(tools::ReadInput(source), source.parent_path(), tools::ReadInput);
+    }
+    seeds[stage] = std::move(seed);
+  }
+  return seeds;
+}
 
 std::map<std::string, std::string> Seeds() {
   const ScratchDirectory directory;
@@ -27,6 +58,10 @@ std::map<std::string, std::string> Seeds() {
       {"parameters",
        "[Kappa]\nDodgeTime=2.5e1\nMortalAttackPower=-5\n[HPUpItem]\nUpValue=7\n"
        "[Scenario01]\nScenarioName=\x8F\x49\x97\xB9\n"},
+      {"player_files", std::string("\1\1\1") + FileContents("settings") + '\0' +
+                           FileContents("keyConfig.ini") + '\0' +
+                           ostrel_game::EncodeSave({.maxHitPoint = 900}) + '\0' +
+                           "adead\nbself\ncinit\na12x\nb0\n"},
       {"png", EncodePng(SolidImage(5, 3, 0x80336699))},
       {"save", ostrel_game::EncodeSave({.maxHitPoint = 1290})},
       {"save_file", ostrel_game::EncodeSave({.characterLevel = {1, 2, 3}})},
@@ -54,6 +89,11 @@ int main(int argc, char** argv) {
       const auto folder = std::filesystem::path(arguments[0]) / reader;
       std::filesystem::create_directories(folder);
       tools::WriteOutput(folder / "seed", seed);
+    }
+    for (const auto& [stage, seed] : FieldSeeds()) {
+      const auto folder = std::filesystem::path(arguments[0]) / "field_map";
+      std::filesystem::create_directories(folder);
+      tools::WriteOutput(folder / stage, seed);
     }
   });
 }

@@ -1,0 +1,52 @@
+#include "tests/fuzz/stage_world.h"
+
+#include <cstdlib>
+
+#include "engine/pack_files.h"
+#include "engine/parameter_file.h"
+#include "engine/random.h"
+#include "engine/tunable.h"
+#include "platform/debug_output.h"
+
+namespace fuzzing {
+namespace {
+
+constexpr char kServed[] = "fuzz.dat";
+
+void Expect(bool loaded) {
+  // Without the game's packs, nothing here would test the field: say so instead of passing.
+  if (!loaded) {
+    std::fputs("the game's packs are missing from " KESTAVAR_RUN_DIR "\n", stderr);
+    std::abort();
+  }
+}
+
+}  // namespace
+
+using namespace ostrel_game;
+
+StageWorld::StageWorld() : served_(std::filesystem::current_path() / kServed) {
+  Expect(Succeeded(Start()));
+  const ParameterFile& tuning = ParameterFile::Instance();
+  Expect(tuning.Error().empty());
+  BindTunables(tuning);
+  RandomUnit::Seed(1);
+  Expect(Succeeded(bullets.LoadResources()) && Succeeded(objects.LoadResources()) &&
+         Succeeded(enemyBullets.LoadResources()) && Succeeded(enemies.LoadResources()));
+  // The readers' own debug lines would drown the report.
+  platform::SetDebugSink([](std::string_view) {});
+  std::filesystem::current_path(FormerDirectory::path);
+}
+
+void StageWorld::Serve(const std::vector<tools::PackedFile>& files) {
+  test_support::WriteFile(served_, tools::BuildPack(files));
+  auto& packs = varnellibrary::PackFileList();
+  packs.insert(packs.begin(), std::make_shared<varnellibrary::FilePackLoader>(served_));
+}
+
+void StageWorld::Forget() {
+  auto& packs = varnellibrary::PackFileList();
+  packs.erase(packs.begin());
+}
+
+}  // namespace fuzzing
