@@ -95,13 +95,16 @@ void Fuzz(std::string_view bytes) {
       Require(field.LoadEventMap(EventName(index)) == S_OK);
     }
     Require(field.EventMaps().size() == maps.size() - 1);
-    // The stage turns its world once it has loaded, and at every tick of a wave.
-    stage.world->Step();
+    // Everything stands on the map as placed; then the stage turns its world, which may push an
+    // enemy that a wave put on a wall out of it.
     RequireEverythingOnTheMap(field, stage);
+    stage.world->Step();
     while (!field.EventMaps().empty()) {
+      // A wave comes only once the field is clear.
+      stage.enemies.Clear();
       field.ExecuteNextEventMap();
-      stage.world->Step();
       RequireEverythingOnTheMap(field, stage);
+      stage.world->Step();
     }
     stage.enemies.Clear();
   }

@@ -189,3 +189,7 @@ void Fuzz(std::string_view bytes) {
   CheckKeys();
   CheckSave(shapes[2], parts.size() > 2 ? parts[2] : std::string_view());
 }
+
+// Every input reads up to a mebibyte of each huge file; a smaller quarantine of freed memory keeps
+// a long run within the fuzzer's memory limit.
+extern "C" const char* __asan_default_options() { return "quarantine_size_mb=16"; }
