@@ -47,7 +47,8 @@ void WeaponBase::Update(KeyState trigger, const platform::Vec2& origin, float an
   ++counter_;
   switch (state_) {
     case WeaponState::Ready:
-      if (mayStart && CanStartFire(trigger)) {
+      // Only a magazine of nothing is empty here (bad tuning): such a weapon never fires.
+      if (mayStart && ammo_ > 0 && CanStartFire(trigger)) {
         state_ = WeaponState::Firing;
         counter_ = 0;
       }

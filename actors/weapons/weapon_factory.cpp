@@ -1,5 +1,8 @@
 #include "actors/weapons/weapon_factory.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "actors/weapons/explosive_weapons.h"
 #include "actors/weapons/gun_weapons.h"
 #include "actors/weapons/weapon_catalogue.h"
@@ -26,10 +29,15 @@ class SectionReader {
   std::uint32_t UInt(const char* key) const { return file_.GetUInt(section_ + key); }
 
   WeaponSection Common() const {
-    return {.ammoMax = static_cast<std::int32_t>(UInt(".AmmoMax")),
-            .reloadTime = static_cast<std::int32_t>(UInt(".ReloadTime")),
+    return {.ammoMax = Count(".AmmoMax"),
+            .reloadTime = Count(".ReloadTime"),
             .name = file_.GetString(section_ + ".Name"),
             .commentary = file_.GetString(section_ + ".Commentary")};
+  }
+  /// A count that the panel shows: never below 0, however large the file makes it.
+  std::int32_t Count(const char* key) const {
+    return static_cast<std::int32_t>(
+        std::min<std::uint32_t>(UInt(key), std::numeric_limits<std::int32_t>::max()));
   }
   std::uint32_t Pellets() const {
     const std::uint32_t pellets = UInt(".BulletNum");

@@ -384,6 +384,33 @@ TEST_F(WeaponsTest, TheFactoryBuildsEachKindFromItsSection) {
   }
 }
 
+TEST_F(WeaponsTest, AWeaponWithoutAMagazineNeverFiresAndItsCountsStayAtOrAboveNothing) {
+  // A section that is missing, and one whose counts are too large for the panel.
+  const ParameterFile missing("");
+  const ParameterFile huge(
+      "[AssaultRifle03]\nAmmoMax=4294967295\nReloadTime=4294967295\nShotInterval=1\n"
+      "BulletSpeed=900\nBulletAliveFrameNum=30\n");
+  const std::shared_ptr<WeaponBase> empty[] = {
+      CreateAssaultRifle(3, shooter, bullets, effects, missing),
+      CreateShotGun(3, shooter, bullets, effects, missing),
+      CreateRocketLauncher(3, shooter, bullets, effects, missing),
+      CreateMissile(3, shooter, bullets, effects, missing),
+      CreateSpecialWeapon(3, shooter, bullets, effects, missing),
+      CreateSpecialWeapon(13, shooter, bullets, effects, missing),
+  };
+  for (const auto& weapon : empty) {
+    ASSERT_EQ(weapon->Init(), S_OK);
+    EXPECT_THAT(Run(*weapon, Held(20)), ::testing::Each(0));
+    EXPECT_EQ(weapon->Ammo(), 0);
+    EXPECT_EQ(weapon->State(), WeaponState::Ready);
+  }
+  const auto full = CreateAssaultRifle(3, shooter, bullets, effects, huge);
+  EXPECT_EQ(full->AmmoMax(), std::numeric_limits<std::int32_t>::max());
+  EXPECT_EQ(full->ReloadTime(), std::numeric_limits<std::int32_t>::max());
+  ASSERT_EQ(full->Init(), S_OK);
+  EXPECT_THAT(ShotFrames(Run(*full, Held(6))), ::testing::ElementsAre(3, 5));
+}
+
 TEST_F(WeaponsTest, AShotgunAskedForCountlessPelletsFiresAFewScore) {
   const ParameterFile file(
       "[ShotGun07]\nName=S\nAmmoMax=2\nShotInterval=5\nBulletNum=4000000000\n");
