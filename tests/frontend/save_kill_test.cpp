@@ -1,11 +1,10 @@
 // The game killed while it saves after a cleared stage: the result screen's save, then the main
 // menu's as it is left.
+#include <gmock/gmock.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <gmock/gmock.h>
 
 #include <chrono>
 #include <cstdlib>

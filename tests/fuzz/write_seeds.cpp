@@ -73,6 +73,7 @@ std::map<std::string, std::string> Seeds() {
        "voice b taiko\npattern p\na | mp C4+E4 - ~D4 . {A4 (B4) Bb4!} . |\n"
        "a < x X f . . . . |\nb x .\nplay p*2 p\n"},
       {"system_config", FileContents("settings")},
+      {"tuning", tools::ReadInput(fs::path(KESTAVAR_SOURCE_DIR) / "assets/data2/parameters.ini")},
       {"wave", tools::BuildWave(std::vector<std::int16_t>{1, -2, 3, -4}, 22050)},
       {"weapon_catalogue",
        "[ShotGun03]\nName=S\nAmmoMax=8\nReloadTime=45\nBulletNum=10\n"
