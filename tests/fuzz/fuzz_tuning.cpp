@@ -16,8 +16,8 @@ using namespace ostrel_game;
 /// A character of the game's own tuning, to carry the weapons.
 CharacterBase& Owner(fuzzing::StageWorld& stage) {
   static const std::shared_ptr<CharacterBase> owner = [&stage] {
-    auto character = CreateCharacter({}, 0, stage.world.get(), &stage.effects, &stage.bullets,
-                                     &stage.objects);
+    auto character =
+        CreateCharacter({}, 0, stage.world.get(), &stage.effects, &stage.bullets, &stage.objects);
     Require(character && Succeeded(character->Initialize()));
     character->SetPosition(640, 360);
     return character;

@@ -1,5 +1,6 @@
 #include "tests/fuzz/stage_world.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/pack_files.h"
@@ -24,6 +25,23 @@ void Expect(bool loaded) {
 }  // namespace
 
 using namespace ostrel_game;
+
+std::array<std::vector<std::string>, kStageCount> StageFiles() {
+  std::array<std::vector<std::string>, kStageCount> files;
+  for (const auto& pack : varnellibrary::PackFileList()) {
+    for (const std::u16string& wide : pack->Names()) {
+      // The game's own names are ASCII.
+      std::string name;
+      for (const char16_t unit : wide) name.push_back(static_cast<char>(unit < 0x80 ? unit : '?'));
+      const auto stage = name.find("/stage/stage0");
+      if (stage == std::string::npos) continue;
+      const int number = name[stage + 13] - '1';
+      if (number >= 0 && number < kStageCount) files[number].push_back(name);
+    }
+  }
+  for (auto& names : files) std::ranges::sort(names);
+  return files;
+}
 
 StageWorld::StageWorld() : served_(std::filesystem::current_path() / kServed) {
   Expect(Succeeded(Start()));

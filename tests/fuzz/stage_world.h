@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "actors/bullets/character_bullet_manager.h"
@@ -14,6 +16,11 @@
 #include "tests/support/headless_game.h"
 
 namespace fuzzing {
+
+inline constexpr int kStageCount = 6;
+
+/// The maps and conversations of each stage in the registered packs, in order of name.
+std::array<std::vector<std::string>, kStageCount> StageFiles();
 
 /// The working directory before the scratch directory of `HeadlessGame` replaced it.
 struct FormerDirectory {

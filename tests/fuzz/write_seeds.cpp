@@ -4,7 +4,9 @@
 
 #include "app/system_config.h"
 #include "engine/input/key_config.h"
+#include "engine/pack_files.h"
 #include "frontend/save/save_codec.h"
+#include "tests/fuzz/stage_world.h"
 #include "tests/support/fixtures.h"
 #include "tools/map_source.h"
 #include "tools/tool_main.h"
@@ -26,6 +28,23 @@ std::map<std::string, std::vector<fs::path>> StageMapSources() {
   }
   for (auto& [stage, sources] : stages) std::ranges::sort(sources, {}, &fs::path::filename);
   return stages;
+}
+
+/// Each map and conversation of each stage as the packs hold it, after the two bytes that choose
+/// it.
+std::map<std::string, std::string> StageFileSeeds() {
+  UseGamePacks();
+  std::map<std::string, std::string> seeds;
+  const auto files = fuzzing::StageFiles();
+  for (std::size_t stage = 0; stage < files.size(); ++stage) {
+    for (std::size_t index = 0; index < files[stage].size(); ++index) {
+      varnellibrary::LoadedFile file;
+      if (Failed(varnellibrary::LoadFileFromPacks(files[stage][index], file))) continue;
+      std::string seed{static_cast<char>(stage), static_cast<char>(index)};
+      seeds[fs::path(files[stage][index]).stem().string()] = seed + std::string(file.Bytes());
+    }
+  }
+  return seeds;
 }
 
 /// The field of each stage as its game packs hold it: the base map, then each event map after a
@@ -90,6 +109,11 @@ int main(int argc, char** argv) {
       const auto folder = std::filesystem::path(arguments[0]) / reader;
       std::filesystem::create_directories(folder);
       tools::WriteOutput(folder / "seed", seed);
+    }
+    for (const auto& [stage, seed] : StageFileSeeds()) {
+      const auto folder = std::filesystem::path(arguments[0]) / "stage_loads";
+      std::filesystem::create_directories(folder);
+      tools::WriteOutput(folder / stage, seed);
     }
     for (const auto& [stage, seed] : FieldSeeds()) {
       const auto folder = std::filesystem::path(arguments[0]) / "field_map";

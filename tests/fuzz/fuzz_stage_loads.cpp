@@ -1,0 +1,74 @@
+// A stage loaded with one of its maps or conversations damaged, then played for a few frames.
+// The input: a byte for the stage, a byte for which of its files, then that file's bytes.
+#include <algorithm>
+#include <array>
+#include <list>
+#include <map>
+
+#include "engine/pack_files.h"
+#include "engine/sound_manager.h"
+#include "engine/texture_manager.h"
+#include "frontend/stage_starter.h"
+#include "app/globals.h"
+#include "tests/fuzz/fuzz_target.h"
+#include "tests/fuzz/stage_world.h"
+
+namespace {
+
+using namespace ostrel_game;
+
+constexpr int kFramesPlayed = 20;
+
+/// Holds every picture and sound of the packs, so that a stage finds them decoded and each input
+/// costs only what reads the damaged file.
+struct WarmPacks {
+  WarmPacks() {
+    for (const auto& pack : varnellibrary::PackFileList()) {
+      for (const std::u16string& wide : pack->Names()) {
+        std::string name;
+        for (const char16_t unit : wide) name.push_back(static_cast<char>(unit));
+        if (name.ends_with(".png")) pictures.emplace_back().Load(name);
+        if (name.ends_with(".wav")) sounds.emplace_back().Load(name);
+      }
+    }
+  }
+
+  std::list<TextureHandle> pictures;
+  std::list<SoundHandle> sounds;
+  const std::array<std::vector<std::string>, fuzzing::kStageCount> stageFiles =
+      fuzzing::StageFiles();
+};
+
+}  // namespace
+
+void Fuzz(std::string_view bytes) {
+  static fuzzing::StageWorld& world = *new fuzzing::StageWorld();
+  static const WarmPacks& warm = *new WarmPacks();
+  static platform::Font& font = *new platform::Font({92, 700, "MS UI Gothic"});
+  if (bytes.size() < 2) return;
+  const int scenario = static_cast<unsigned char>(bytes[0]) % fuzzing::kStageCount;
+  const auto& files = warm.stageFiles[scenario];
+  Require(!files.empty());
+  const std::string& damaged = files[static_cast<unsigned char>(bytes[1]) % files.size()];
+  world.Serve({{damaged, std::string(bytes.substr(2))}});
+  {
+    const StageStart start{.difficulty = 1, .player1 = {}, .twoPlayers = bytes[0] < 0,
+                           .maxHitPoint = 1000};
+    const PendingMode stage = BuildStage(scenario, *world.device, start);
+    Require(static_cast<bool>(stage));
+    // A file that cannot be used fails the load, which the hand-over tells; else the stage plays.
+    if (Succeeded(stage.init())) {
+      for (int frame = 0; frame < kFramesPlayed; ++frame) {
+        Require(stage.mode->Update() != nullptr);
+        // Drawing the whole field costs more than the rest; what is drawn changes little.
+        if (frame % 10 != 9) continue;
+        world.Record([&] { stage.mode->Draw(*MainSprite, font); });
+        world.system.recording.frames.clear();
+      }
+    }
+  }
+  world.Forget();
+}
+
+// Fontconfig keeps a little of what it allocates for the stage's font for good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
