@@ -5,11 +5,11 @@
 #include <list>
 #include <map>
 
+#include "app/globals.h"
 #include "engine/pack_files.h"
 #include "engine/sound_manager.h"
 #include "engine/texture_manager.h"
 #include "frontend/stage_starter.h"
-#include "app/globals.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/stage_world.h"
 
@@ -52,8 +52,8 @@ void Fuzz(std::string_view bytes) {
   const std::string& damaged = files[static_cast<unsigned char>(bytes[1]) % files.size()];
   world.Serve({{damaged, std::string(bytes.substr(2))}});
   {
-    const StageStart start{.difficulty = 1, .player1 = {}, .twoPlayers = bytes[0] < 0,
-                           .maxHitPoint = 1000};
+    const StageStart start{
+        .difficulty = 1, .player1 = {}, .twoPlayers = bytes[0] < 0, .maxHitPoint = 1000};
     const PendingMode stage = BuildStage(scenario, *world.device, start);
     Require(static_cast<bool>(stage));
     // A file that cannot be used fails the load, which the hand-over tells; else the stage plays.
