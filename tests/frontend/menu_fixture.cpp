@@ -12,6 +12,7 @@
 #include "engine/pack_files.h"
 #include "engine/sound_manager.h"
 #include "frontend/difficulty_window.h"
+#include "frontend/game_mode_main_menu.h"
 #include "frontend/save/user_data.h"
 #include "tools/wave_writer.h"
 
@@ -119,6 +120,20 @@ void MenuTest::Tap(LogicalKey key, int player) {
   Frame();
   Hold(key, player, false);
   Frame();
+}
+
+bool MenuTest::MainMenuReadsPlayer2() {
+  auto* menu = Current<GameModeMainMenu>();
+  if (!menu) {
+    ADD_FAILURE() << "no main menu";
+    return false;
+  }
+  SettleDoors();
+  Tap(LogicalKey::Decision);
+  EXPECT_EQ(menu->Screen(), MainMenuScreen::CharacterSelect);
+  const int before = menu->CharacterCursor(1);
+  Tap(LogicalKey::ButtonRight, 1);
+  return menu->CharacterCursor(1) != before;
 }
 
 DrawnSprites MenuTest::Drawn() {

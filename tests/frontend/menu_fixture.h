@@ -45,6 +45,10 @@ class MenuTest : public ::testing::Test, protected HeadlessGame {
   static int Playing(const std::string& path);
   static void StopAllSounds();
 
+  /// Whether the main menu now shown reads player 2: in its character select, player 2's keys
+  /// move a cursor only in a menu for two.
+  bool MainMenuReadsPlayer2();
+
   platform::Font font{{92, 700, "MS UI Gothic"}};
 
  private:

@@ -240,6 +240,34 @@ TEST_F(EndingTest, ShowsItsPictureUntilDecisionThenTheSameResult) {
   EXPECT_EQ(Result().Awards().size(), 3u);
 }
 
+TEST_F(EndingTest, EitherPlayerGoesOnAndTheMainMenuAfterReadsAsManyPlayersAsPlayed) {
+  struct Case {
+    bool ending;
+    bool twoPlayers;
+    int decider;
+  };
+  for (const Case c :
+       {Case{false, false, 0}, Case{false, true, 1}, Case{true, false, 1}, Case{true, true, 0}}) {
+    SCOPED_TRACE(std::string(c.ending ? "ending" : "result") + (c.twoPlayers ? " for two" : "") +
+                 " by " + std::to_string(c.decider));
+    const StageResult result{c.ending ? 6 : 2, 1, 1};
+    auto screen = c.ending ? kestavar.BuildEnding(*device, c.twoPlayers, result)
+                           : kestavar.BuildResult(*device, c.twoPlayers, result);
+    ASSERT_TRUE(screen);
+    Enter(screen);
+    SettleDoors();
+    if (c.ending) {
+      Tap(Decision, c.decider);
+      for (int i = 0; i < 20 && !Current<GameModeResult>(); ++i) Frame();
+      ASSERT_TRUE(Current<GameModeResult>());
+    }
+    Tap(Decision, c.decider);
+    for (int i = 0; i < 20 && !Current<GameModeMainMenu>(); ++i) Frame();
+    ASSERT_TRUE(Current<GameModeMainMenu>());
+    EXPECT_EQ(MainMenuReadsPlayer2(), c.twoPlayers);
+  }
+}
+
 TEST_F(EndingTest, DecisionWaitsForTheDoorsToRest) {
   auto ending = kestavar.BuildEnding(*device, false, {6, 0, 0});
   CloseDoors();

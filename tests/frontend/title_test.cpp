@@ -200,15 +200,7 @@ TEST_F(TitleTest, EitherPlayerContinuesForOneOrTwoAndTheMainMenuReadsThatMany) {
     if (c.twoPlayers) Tap(ButtonDown, c.chooser);
     Tap(Decision, c.chooser);
     FramesUntilLeft();
-    ASSERT_TRUE(Current<GameModeMainMenu>());
-    SettleDoors();
-    // In the character select, player 2's keys move a cursor only when player 2 plays.
-    auto& menu = *Current<GameModeMainMenu>();
-    Tap(Decision);
-    ASSERT_EQ(menu.Screen(), MainMenuScreen::CharacterSelect);
-    const int before = menu.CharacterCursor(1);
-    Tap(ButtonRight, 1);
-    EXPECT_EQ(menu.CharacterCursor(1) != before, c.twoPlayers);
+    EXPECT_EQ(MainMenuReadsPlayer2(), c.twoPlayers);
   }
 }
 
