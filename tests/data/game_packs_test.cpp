@@ -302,6 +302,33 @@ TEST_F(GamePacksTest, EveryShotStandsOffTheSnowInItsOwnTint) {
   }
 }
 
+TEST_F(GamePacksTest, EveryCharacterIsRingedByAPaleRimOutsideItsOutline) {
+  // What meets the transparent ground round a figure is its rim, pale, and not its dark outline,
+  // which dark grass and night water swallow.
+  for (const char* name : {"character_kappa", "character_yuko", "character_hina"}) {
+    SCOPED_TRACE(name);
+    TextureHandle picture;
+    ASSERT_EQ(picture.Load(std::string("data/texture/") + name + ".png"), S_OK);
+    const auto alpha = [&](int x, int y) {
+      const bool inside = x >= 0 && y >= 0 && x < picture.Width() && y < picture.Height();
+      return inside ? static_cast<int>(PixelAt(*picture.Get(), x, y) >> 24) : 0;
+    };
+    int edge = 0;
+    int pale = 0;
+    for (int y = 0; y < picture.Height(); ++y) {
+      for (int x = 0; x < picture.Width(); ++x) {
+        if (alpha(x, y) < 0x40) continue;
+        if (alpha(x - 1, y) && alpha(x + 1, y) && alpha(x, y - 1) && alpha(x, y + 1)) continue;
+        const platform::Color pixel = PixelAt(*picture.Get(), x, y);
+        ++edge;
+        pale += (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) >= 3 * 190;
+      }
+    }
+    ASSERT_GT(edge, 40);
+    EXPECT_GE(pale * 10, edge * 9) << pale << " of " << edge;
+  }
+}
+
 TEST_F(GamePacksTest, TheWeaponPanelsIconsKeepAboveTheLinesWrittenUnderThem) {
   // The panel writes each line from 28 rows below the top of its icon's picture.
   for (const char* icon :
