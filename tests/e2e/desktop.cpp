@@ -4,6 +4,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <span>
@@ -33,8 +34,7 @@ std::string TitleOf(Display* display, Window window) {
 }  // namespace
 
 Desktop::Desktop(platform::Size screen)
-    : startedIn_(std::filesystem::current_path()),
-      screen_(screen),
+    : screen_(screen),
       server_({"Xvfb", "-displayfd", "1", "-nolisten", "tcp", "-screen", "0",
                std::to_string(screen.width) + "x" + std::to_string(screen.height) + "x24"},
               "display") {
@@ -123,9 +123,10 @@ bool Desktop::ComesToShow(const platform::Rect& area, const Look& look,
 void Desktop::KeepScreenshot(const platform::Image& shot) const {
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
   const std::string name = test ? std::string(test->test_suite_name()) + "." + test->name() : "e2e";
-  std::filesystem::create_directories(startedIn_ / "e2e-seen");
+  const std::filesystem::path folder = KESTAVAR_E2E_SEEN_DIR;
+  std::filesystem::create_directories(folder);
   for (int n = 1;; ++n) {
-    const auto path = startedIn_ / "e2e-seen" / (name + "-" + std::to_string(n) + ".png");
+    const auto path = folder / (name + "-" + std::to_string(n) + ".png");
     if (std::filesystem::exists(path)) continue;
     std::ofstream(path, std::ios::binary) << platform::EncodePng(shot);
     std::cerr << "What the screen showed instead: " << path.string() << "\n";

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -41,7 +40,7 @@ class Desktop {
 
   platform::Image Screenshot(const platform::Rect& area) const;
   /// Waits until `area` looks as `look` says, doing `meanwhile` before each look. When it does
-  /// not, the last screenshot is kept beside the tests' output, and the test's output says where.
+  /// not, the last screenshot is kept in the build's "e2e-seen" folder, and the test says where.
   bool ComesToShow(const platform::Rect& area, const Look& look,
                    const std::function<void()>& meanwhile = {}) const;
 
@@ -58,8 +57,6 @@ class Desktop {
   void KeepScreenshot(const platform::Image& shot) const;
   std::pair<std::string, std::string> Middle() const;
 
-  /// Where the test started, which outlives the scratch directory.
-  std::filesystem::path startedIn_;
   platform::Size screen_;
   test_support::ScratchDirectory directory_;
   Process server_;
