@@ -1,10 +1,12 @@
 #include "engine/texture_manager.h"
 
 #include <future>
+#include <memory>
 #include <utility>
 
 #include "engine/handle_messages.h"
 #include "engine/pack_files.h"
+#include "platform/background_work.h"
 #include "platform/debug_output.h"
 
 namespace ostrel_game {
@@ -97,7 +99,11 @@ void TextureManager::Prefetch(const std::string& path, platform::MipChain mips) 
   // The packs are read here, as they are not for several threads; a missing file fails at its load.
   if (Failed(varnellibrary::LoadFileFromPacks(path, *file))) return;
   prefetched_.emplace(
-      path, std::async(std::launch::async, [file, mips] { return Decode(file->Bytes(), mips); }));
+      path, std::async(std::launch::async,
+                       [work = std::make_unique<platform::BackgroundWork>(), file, mips]() mutable {
+                         const auto held = std::move(work);
+                         return Decode(file->Bytes(), mips);
+                       }));
 }
 
 void TextureManager::DropUploadedPixels() {

@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "platform/background_work.h"
 #include "platform/debug_output.h"
 #include "platform/mip_chain.h"
 #include FT_FREETYPE_H
@@ -71,7 +72,11 @@ GlyphCache::GlyphCache(const std::string& family, int cellHeight, bool bold)
     : cellHeight_(cellHeight),
       bold_(bold),
       family_(family),
-      opened_(std::async(std::launch::async, [this] { return Open(family_); })) {}
+      opened_(std::async(std::launch::async,
+                         [this, work = std::make_unique<BackgroundWork>()]() mutable {
+                           const auto held = std::move(work);
+                           return Open(family_);
+                         })) {}
 
 bool GlyphCache::Open(const std::string& family) {
   const auto file = FindFontFile(family);

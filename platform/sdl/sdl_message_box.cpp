@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <span>
 
+#include "platform/background_work.h"
 #include "platform/debug_output.h"
 #include "platform/sdl/quit_signal.h"
 #include "platform/sdl/sdl_window.h"
@@ -38,6 +39,8 @@ MessageAnswer ShowSdlMessageBox(const Message& message) {
                                static_cast<int>(buttons.size()),
                                buttons.data(),
                                nullptr};
+  // The box comes from a forked copy of the game (see BackgroundWork).
+  BackgroundWork::WaitForAll();
   const DismissDialogOnQuitSignal dismissal;
   int pressed = -1;
   // Also where no box can be shown, and for whoever started the game from a terminal.
