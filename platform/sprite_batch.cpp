@@ -8,7 +8,7 @@ HResult SpriteBatch::Begin(std::uint32_t flags) {
   if (stateAtBegin_) return E_FAIL;
   stateAtBegin_ = device_->State();
   sorted_ = (flags & kSpriteSortBackToFront) != 0;
-  device_->SetBlend((flags & kSpriteAlphaBlend) != 0 ? kAlphaBlend : BlendState{});
+  device_->SetBlend((flags & kSpriteAlphaBlend) != 0 ? kAlphaBlend : kNoBlend);
   return S_OK;
 }
 

@@ -78,7 +78,8 @@ void GameModeGameBase::DrawView(platform::SpriteBatch& sprite, int playerIndex) 
   // With one player the viewport stays the whole picture; with two it clips each half.
   if (twoPlayers_) device_->SetViewport(view.viewport);
 
-  field_->DrawChips(sprite, matrix, cells.left, cells.top, cells.right, cells.bottom);
+  field_->DrawChips(sprite, matrix, cells.left, cells.top, cells.right, cells.bottom,
+                    view.viewport);
   objects_->Draw(matrix);
   for (const auto& group : enemies_->Groups()) group->Draw(cells, sprite, matrix);
   DrawBeforeCharacters(sprite, matrix);
@@ -86,7 +87,7 @@ void GameModeGameBase::DrawView(platform::SpriteBatch& sprite, int playerIndex) 
   characterBullets_->Draw(sprite, matrix);
   enemyBullets_->Draw(sprite, matrix);
   DrawAfterBullets(sprite, matrix);
-  field_->DrawFrontChips(matrix, cells.left, cells.top, cells.right, cells.bottom);
+  field_->DrawFrontChips(matrix, cells.left, cells.top, cells.right, cells.bottom, view.viewport);
   enemies_->DrawSpawnObjects(cells, matrix);
   for (const auto& player : players_) player->DrawFrontEffect(matrix);
   DrawEffectsInView(cells, *effects_, matrix);

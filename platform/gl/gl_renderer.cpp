@@ -83,7 +83,7 @@ class GlRenderer final : public Renderer {
     glDepthFunc(GL_LEQUAL);
     // The window may ask to be repainted before the first frame.
     Clear(std::nullopt);
-    return InstallSpriteProgram(size_);
+    return programs_.Install(size_);
   }
 
   HResult BeginFrame() override {
@@ -184,9 +184,16 @@ class GlRenderer final : public Renderer {
     glBindFramebuffer(GL_FRAMEBUFFER, backBuffer_);
   }
 
-  void Apply(const RenderState& state, std::pair<int, int> origin) const {
-    // The back buffer stays opaque, or a compositor would show the desktop through the game.
-    glBlendFuncSeparate(ToGl(state.blend.source), ToGl(state.blend.destination), GL_ZERO, GL_ONE);
+  void Apply(const RenderState& state, std::pair<int, int> origin) {
+    const bool opaque = state.blend == kNoBlend;
+    programs_.Use(opaque);
+    if (opaque) {
+      glDisable(GL_BLEND);
+    } else {
+      glEnable(GL_BLEND);
+      // The back buffer stays opaque, or a compositor would show the desktop through the game.
+      glBlendFuncSeparate(ToGl(state.blend.source), ToGl(state.blend.destination), GL_ZERO, GL_ONE);
+    }
     const Rect& viewport = state.viewport;
     glScissor(origin.first + viewport.left, origin.second + size_.height - viewport.bottom,
               viewport.Width(), viewport.Height());
@@ -199,6 +206,7 @@ class GlRenderer final : public Renderer {
   GLuint backBuffer_ = 0;
   bool drawsToWindow_ = false;
   GlTextures textures_;
+  SpritePrograms programs_;
   /// The frame, kept until the next begins, in case it must be drawn again.
   DrawList drawList_;
   Target target_;

@@ -27,7 +27,7 @@ void main() {
   color = colorIn;
 })";
 
-constexpr const char* kFragmentShader = R"(#version 330 core
+constexpr const char* kBlendedFragmentShader = R"(#version 330 core
 uniform sampler2D picture;
 in vec2 texel;
 flat in vec4 color;
@@ -35,6 +35,17 @@ out vec4 fragment;
 void main() {
   fragment = texture(picture, texel) * color;
   if (fragment.a <= 0.0) discard;
+})";
+
+// Without a discard the rasteriser tests depth before shading, and without blending it never
+// reads the colour back. Alpha is written as 1, so the back buffer stays opaque.
+constexpr const char* kOpaqueFragmentShader = R"(#version 330 core
+uniform sampler2D picture;
+in vec2 texel;
+flat in vec4 color;
+out vec4 fragment;
+void main() {
+  fragment = vec4((texture(picture, texel) * color).rgb, 1.0);
 })";
 
 void AttachShader(GLuint program, GLenum type, const char* source) {
@@ -75,18 +86,36 @@ void InstallVertexBuffer() {
   SetAttribute(2, GL_BGRA, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
-}  // namespace
-
-bool InstallSpriteProgram(Size backBuffer) {
+/// 0 on failure.
+GLuint MakeProgram(const char* fragmentShader, Size backBuffer) {
   const GLuint program = glCreateProgram();
   AttachShader(program, GL_VERTEX_SHADER, kVertexShader);
-  AttachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
-  if (!Link(program)) return false;
+  AttachShader(program, GL_FRAGMENT_SHADER, fragmentShader);
+  if (!Link(program)) {
+    glDeleteProgram(program);
+    return 0;
+  }
   glUseProgram(program);
   glUniform2f(glGetUniformLocation(program, "screen"), static_cast<float>(backBuffer.width),
               static_cast<float>(backBuffer.height));
+  return program;
+}
+
+}  // namespace
+
+bool SpritePrograms::Install(Size backBuffer) {
+  opaque_ = MakeProgram(kOpaqueFragmentShader, backBuffer);
+  blended_ = MakeProgram(kBlendedFragmentShader, backBuffer);
+  if (opaque_ == 0 || blended_ == 0) return false;
+  usingOpaque_ = false;
   InstallVertexBuffer();
   return true;
+}
+
+void SpritePrograms::Use(bool opaque) {
+  if (opaque == usingOpaque_) return;
+  glUseProgram(opaque ? opaque_ : blended_);
+  usingOpaque_ = opaque;
 }
 
 }  // namespace platform

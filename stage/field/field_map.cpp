@@ -10,8 +10,10 @@
 #include "app/globals.h"
 #include "engine/pack_files.h"
 #include "platform/debug_output.h"
+#include "platform/image_areas.h"
 #include "platform/message_box.h"
 #include "stage/field/map_file.h"
+#include "stage/hud/stage_view.h"
 
 namespace ostrel_game {
 namespace {
@@ -77,6 +79,7 @@ HResult FieldMap::Load(const std::string& baseMap) {
   // Without its sound the field still works; erasing walls then only writes a debug line.
   eraseSound_.Load(kEraseSound);
   if (Failed(ViewMapchip::Picture.Load(kChipPicture))) return E_FAIL;
+  FindOpaqueChips();
   if (Failed(LoadBaseMap(baseMap))) return E_FAIL;
   return Smoke2::Picture.Load();
 }
@@ -222,26 +225,58 @@ void FieldMap::UpdateProvisionalWalls() {
   for (const auto& wall : provisionalWalls_) wall->Update(*effects_);
 }
 
-void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view,
-                         int firstColumn, int firstRow, int endColumn, int endRow) const {
-  BeginBatch(sprite, platform::kSpriteBlendAndSort, kChipFiltering);
-  const auto [top, bottom] = Clamp(firstRow, endRow, rows_.size());
-  for (std::size_t row = top; row < bottom; ++row) {
-    const auto& chips = rows_[row];
-    const auto [left, right] = Clamp(firstColumn, endColumn, chips.size());
-    for (std::size_t column = left; column < right; ++column) chips[column]->Draw(view);
+void FieldMap::FindOpaqueChips() {
+  // On a retry the picture is already held and its pixels may be gone: what was seen stays.
+  const platform::Texture& picture = ViewMapchip::Picture.Get();
+  if (!picture || picture->rgba.empty()) return;
+  const int chips = picture->width / kMapCellSide * (picture->height / kMapCellSide);
+  opaqueChips_.assign(static_cast<std::size_t>(chips), false);
+  for (int chip = 0; chip < chips; ++chip) {
+    opaqueChips_[static_cast<std::size_t>(chip)] =
+        platform::IsOpaqueArea(*picture, ViewMapchip::SourceOf(chip));
   }
+}
+
+bool FieldMap::IsOpaqueGround(std::int32_t chip) const {
+  return chip >= 0 && static_cast<std::size_t>(chip) < opaqueChips_.size() &&
+         opaqueChips_[static_cast<std::size_t>(chip)];
+}
+
+void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view,
+                         int firstColumn, int firstRow, int endColumn, int endRow,
+                         const platform::Rect& screen) const {
+  const auto [top, bottom] = Clamp(firstRow, endRow, rows_.size());
+  const auto drawWhere = [&](bool opaque) {
+    for (std::size_t row = top; row < bottom; ++row) {
+      const auto& chips = rows_[row];
+      const auto [left, right] = Clamp(firstColumn, endColumn, chips.size());
+      for (std::size_t column = left; column < right; ++column) {
+        const ViewMapchip& chip = *chips[column];
+        if (IsOpaqueGround(chip.Chip()) == opaque &&
+            SquareMeetsScreen({chip.X(), chip.Y()}, ViewMapchip::kGroundHalfSide, view, screen)) {
+          chip.Draw(view);
+        }
+      }
+    }
+  };
+  // Most of the screen: without blending, the rasteriser need not read what lies beneath.
+  BeginBatch(sprite, platform::kSpriteSortBackToFront, kChipFiltering);
+  drawWhere(true);
+  sprite.End();
+  BeginBatch(sprite, platform::kSpriteBlendAndSort, kChipFiltering);
+  drawWhere(false);
   sprite.End();
 }
 
 void FieldMap::DrawFrontChips(const platform::Matrix& view, int firstColumn, int firstRow,
-                              int endColumn, int endRow) const {
+                              int endColumn, int endRow, const platform::Rect& screen) const {
   BeginBatch(*MainSprite, platform::kSpriteBlendAndSort, kChipFiltering);
   for (const auto& chip : frontChips_) {
     const float column = chip->X() / kMapCellSide;
     const float row = chip->Y() / kMapCellSide;
     if (column >= static_cast<float>(firstColumn) && column <= static_cast<float>(endColumn) &&
-        row >= static_cast<float>(firstRow) && row <= static_cast<float>(endRow)) {
+        row >= static_cast<float>(firstRow) && row <= static_cast<float>(endRow) &&
+        SquareMeetsScreen({chip->X(), chip->Y()}, kMapCellSide / 2.0f, view, screen)) {
       chip->Draw(view);
     }
   }

@@ -61,12 +61,17 @@ class FieldMap {
   /// The mist of every provisional wall, once a world tick.
   void UpdateProvisionalWalls();
 
-  /// The cells from (firstColumn, firstRow) up to, not including, (endColumn, endRow).
+  /// The ground chips of the cells from (firstColumn, firstRow) up to, not including, (endColumn,
+  /// endRow) that show inside `screen` through `view`: first those whose picture is opaque, drawn
+  /// without blending, then the others.
   void DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view, int firstColumn,
-                 int firstRow, int endColumn, int endRow) const;
-  /// The front chips whose centres lie in the rectangle of cells, every bound included.
+                 int firstRow, int endColumn, int endRow, const platform::Rect& screen) const;
+  /// The front chips whose centres lie in the rectangle of cells, every bound included, and that
+  /// show inside `screen` through `view`.
   void DrawFrontChips(const platform::Matrix& view, int firstColumn, int firstRow, int endColumn,
-                      int endRow) const;
+                      int endRow, const platform::Rect& screen) const;
+  /// Whether ground chip `chip` is drawn without blending: its cell of the chip picture is opaque.
+  bool IsOpaqueGround(std::int32_t chip) const;
 
   const std::vector<std::vector<std::shared_ptr<ViewMapchip>>>& Rows() const { return rows_; }
   const std::vector<std::shared_ptr<FrontViewMapchip>>& FrontChips() const { return frontChips_; }
@@ -81,6 +86,8 @@ class FieldMap {
   void Clear();
   /// Whether the base map has the cell that holds the point (pixels).
   bool HoldsCellAt(float x, float y) const;
+  /// Which cells of the chip picture are opaque, while its pixels are there to tell.
+  void FindOpaqueChips();
   void PlaceCharacter(std::size_t player, float x, float y);
   void AddGroup(EnemyType type, std::int32_t extraCount, float x, float y);
 
@@ -90,6 +97,8 @@ class FieldMap {
   std::list<EventMap> eventMaps_;
   std::list<MarkerPoint> markerPoints_;
   std::vector<std::shared_ptr<ProvisionalWall>> provisionalWalls_;
+  /// By chip number; empty until the chip picture's pixels have been seen.
+  std::vector<bool> opaqueChips_;
   box2d::Box2DManager* world_;
   const Characters* characters_;
   EnemyManager* enemies_;

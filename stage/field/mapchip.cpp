@@ -22,9 +22,11 @@ void DrawChip(const platform::Rect& source, const platform::Matrix& world,
 
 }  // namespace
 
-platform::Rect ViewMapchip::Source() const {
-  const std::int32_t left = chip_ % kChipsPerRow * kChipSide;
-  const std::int32_t top = chip_ / kChipsPerRow * kChipSide;
+const float ViewMapchip::kGroundHalfSide = kChipSide / 2.0f * kGroundOverlap;
+
+platform::Rect ViewMapchip::SourceOf(std::int32_t chip) {
+  const std::int32_t left = chip % kChipsPerRow * kChipSide;
+  const std::int32_t top = chip / kChipsPerRow * kChipSide;
   return {left, top, left + kChipSide, top + kChipSide};
 }
 

@@ -27,7 +27,14 @@ class ViewMapchip : public MapchipBase {
   /// Ten chips a row; shared by every chip, loaded and released by the field map.
   static inline TextureHandle Picture;
 
+  /// A ground chip is drawn a little larger than its cell, so that a turned view shows no seams
+  /// between neighbours: this far from its centre to each side.
+  static const float kGroundHalfSide;
+
   ViewMapchip(float x, float y, std::int32_t chip) : MapchipBase(x, y), chip_(chip) {}
+
+  /// Where chip `chip` lies in the chip picture.
+  static platform::Rect SourceOf(std::int32_t chip);
 
   /// Inside a begun batch of `MainSprite`.
   virtual void Draw(const platform::Matrix& view) const;
@@ -35,8 +42,7 @@ class ViewMapchip : public MapchipBase {
   std::int32_t Chip() const { return chip_; }
 
  protected:
-  /// Where chip `chip_` lies in the chip picture.
-  platform::Rect Source() const;
+  platform::Rect Source() const { return SourceOf(chip_); }
 
   std::int32_t chip_;
 };

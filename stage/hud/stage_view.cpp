@@ -72,6 +72,19 @@ platform::Vec2 ToScreen(const platform::Vec2& world, const platform::Matrix& vie
   return {point.x, point.y};
 }
 
+bool SquareMeetsScreen(const platform::Vec2& centre, float halfSide, const platform::Matrix& view,
+                       const platform::Rect& screen) {
+  const platform::Vec2 middle = ToScreen(centre, view);
+  const auto& m = view.m;
+  // The half extents, on screen, of the square's bounds once turned and scaled.
+  const float across = halfSide * (std::abs(m[0][0]) + std::abs(m[1][0]));
+  const float down = halfSide * (std::abs(m[0][1]) + std::abs(m[1][1]));
+  return middle.x + across > static_cast<float>(screen.left) &&
+         middle.x - across < static_cast<float>(screen.right) &&
+         middle.y + down > static_cast<float>(screen.top) &&
+         middle.y - down < static_cast<float>(screen.bottom);
+}
+
 platform::Vec2 CharacterOnScreen(const CharacterBase& character, const platform::Matrix& view) {
   return ToScreen(BodyPosition(character), view);
 }

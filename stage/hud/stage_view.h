@@ -36,6 +36,10 @@ StageView ComputeStageView(const CharacterBase& character, int playerIndex, bool
 
 /// The screen point that `world` (pixels) is drawn at through `view`.
 platform::Vec2 ToScreen(const platform::Vec2& world, const platform::Matrix& view);
+/// Whether a square of the world centred at `centre`, `halfSide` from there to each side, can
+/// show inside the screen rectangle `screen` through `view`: its turned bounds meet it.
+bool SquareMeetsScreen(const platform::Vec2& centre, float halfSide, const platform::Matrix& view,
+                       const platform::Rect& screen);
 /// The screen point of the character's body through `view`.
 platform::Vec2 CharacterOnScreen(const CharacterBase& character, const platform::Matrix& view);
 

@@ -4,6 +4,7 @@
 #include "actors/enemies/enemy_manager.h"
 #include "app/batch.h"
 #include "app/display_settings.h"
+#include "platform/image_areas.h"
 #include "stage/hud/stage_view.h"
 #include "stage/physics/ray_cast.h"
 
@@ -17,6 +18,8 @@ constexpr float kFrameDepth = 0.04f;
 constexpr platform::Rect kEnemyIcon{0, 0, 20, 20};
 constexpr platform::Rect kPartnerIcon{20, 0, 40, 20};
 constexpr platform::Vec3 kIconCentre{10, 10, 0};
+/// The squares the frame's clear middle is found in.
+constexpr int kFrameTile = 8;
 
 }  // namespace
 
@@ -62,9 +65,16 @@ void Radar::AddWall(const b2Vec2& centre, const b2Vec2& halfExtents) {
 HResult Radar::LoadResources() {
   if (Failed(icon_.Load("data/texture/radar_icon.png"))) return E_FAIL;
   // The frame covers the whole screen, drawn at its own size.
-  return frame_.Load(
-      twoPlayers_ ? "data/texture/radar_frame2p_wide.png" : "data/texture/radar_frame1p_wide.png",
-      platform::MipChain::None);
+  if (Failed(frame_.Load(twoPlayers_ ? "data/texture/radar_frame2p_wide.png"
+                                     : "data/texture/radar_frame1p_wide.png",
+                         platform::MipChain::None))) {
+    return E_FAIL;
+  }
+  // Found while the pixels are there; on a retry they may be gone, and what was found stays.
+  if (frameAreas_.empty() || !frame_.Get()->rgba.empty()) {
+    frameAreas_ = platform::VisibleAreas(*frame_.Get(), kFrameTile);
+  }
+  return S_OK;
 }
 
 std::optional<platform::Vec2> Radar::MarkerPosition(const platform::Vec2& from,
@@ -109,7 +119,12 @@ void Radar::DrawMarkers(int playerIndex, const platform::Matrix& view,
 void Radar::DrawFrame(platform::SpriteBatch& sprite) const {
   if (Failed(BeginBatch(sprite, platform::kSpriteBlendAndSort))) return;
   sprite.SetTransform({});
-  sprite.Draw(frame_.Get(), {}, {}, {0, 0, kFrameDepth}, platform::kWhite);
+  // Its clear middle would cost the rasteriser a whole screen of blending for nothing.
+  for (const platform::Rect& area : frameAreas_) {
+    sprite.Draw(frame_.Get(), area, {},
+                {static_cast<float>(area.left), static_cast<float>(area.top), kFrameDepth},
+                platform::kWhite);
+  }
   sprite.End();
 }
 

@@ -40,8 +40,10 @@ class Radar {
   /// Inside the view of player `playerIndex`, whose view matrix is `view`.
   void DrawMarkers(int playerIndex, const platform::Matrix& view,
                    platform::SpriteBatch& sprite) const;
-  /// Once, over both views.
+  /// Once, over both views: only the parts of the frame's picture that are not clear.
   void DrawFrame(platform::SpriteBatch& sprite) const;
+  /// Those parts, in pixels of the screen.
+  const std::vector<platform::Rect>& FrameAreas() const { return frameAreas_; }
 
   /// Where the marker of a target at `target` goes for a player at `from` (both screen points);
   /// none when the target is in view.
@@ -65,6 +67,7 @@ class Radar {
 
   bool twoPlayers_;
   TextureHandle frame_;
+  std::vector<platform::Rect> frameAreas_;
   TextureHandle icon_;
   const EnemyManager* enemies_;
   const Players* players_;

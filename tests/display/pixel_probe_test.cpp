@@ -133,6 +133,18 @@ TEST_P(PixelProbeTest, SpritesReachTheBackBuffer) {
          Square(0, 0.5f, 0x10204080);
        },
        {{5, 5, 0xFF60C0FF}}},
+      {"without blending every pixel is written opaque, with its depth, alpha 0 too",
+       [&] {
+         Square(0, 0.5f, kBlue);
+         batch->Flush();
+         device->SetBlend(kNoBlend);
+         Square(0, 0.1f, 0x00FF0000);
+         Square(40, 0.1f, 0x80FF0000);
+         batch->Flush();
+         device->SetBlend(kAlphaBlend);
+         Square(10, 0.3f, kGreen);
+       },
+       {{5, 5, kRed}, {15, 5, kRed}, {25, 5, kGreen}, {45, 5, kRed}}},
       {"point filtering",
        [&] {
          device->SetMagFilter(Filter::None);

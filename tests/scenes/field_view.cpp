@@ -58,8 +58,9 @@ void FieldView::Draw(platform::SpriteBatch& sprite, platform::Font&) {
     const int r0 = static_cast<int>(camera_.row);
     cells = {c0 - 23, r0 - 23, c0 + 23, r0 + 23};
   }
-  field_->DrawChips(sprite, view, cells.left, cells.top, cells.right, cells.bottom);
-  field_->DrawFrontChips(view, cells.left, cells.top, cells.right, cells.bottom);
+  constexpr platform::Rect kScreen{0, 0, 1280, 720};
+  field_->DrawChips(sprite, view, cells.left, cells.top, cells.right, cells.bottom, kScreen);
+  field_->DrawFrontChips(view, cells.left, cells.top, cells.right, cells.bottom, kScreen);
   DrawEffectsInView(cells, effects_, view);
 }
 

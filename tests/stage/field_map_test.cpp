@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include <map>
+#include <numbers>
 
 #include "actors/effects/effect_list.h"
 #include "app/globals.h"
 #include "engine/pack_files.h"
+#include "platform/image_areas.h"
 #include "tests/support/headless_game.h"
 
 namespace ostrel_game {
@@ -20,6 +22,7 @@ constexpr char kBase[] = "data/stage/test_base.me4";
 constexpr char kWave[] = "data/stage/test_wave.me4";
 constexpr char kOtherWave[] = "data/stage/test_other.me4";
 constexpr char kFailure[] = "ファイルのロードに失敗しました。";
+constexpr platform::Rect kScreen{0, 0, 1280, 720};
 
 struct Chips {
   int ground;
@@ -197,7 +200,7 @@ TEST_F(FieldMapTest, GroundChipsOfTheRectangleAreDrawnAndShortRowsSkipped) {
   Serve({{kBase, "1, 2, 3, 4\n1\n1, 2"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
   const platform::Matrix view = platform::MatrixTranslation(10, 20, 0);
-  const auto sprites = Record([&] { field.DrawChips(*MainSprite, view, 1, -5, 3, 99); });
+  const auto sprites = Record([&] { field.DrawChips(*MainSprite, view, 1, -5, 3, 99, kScreen); });
   ASSERT_EQ(sprites.size(), 3u);
   // Row 0 columns 1 and 2, nothing of row 1, and of row 2 only the column it has.
   const platform::Vec3 first = sprites[0].Place(32, 32);
@@ -218,7 +221,7 @@ TEST_F(FieldMapTest, FrontChipsAreDrawnWhenTheirCentresLieInTheRectangle) {
   // Front chips at cell centres 0.5, 1.5, 2.5 and 3.5 cells across.
   Serve({{kBase, "5, 6, 45, 0"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
-  const auto sprites = Record([&] { field.DrawFrontChips({}, 1, 0, 3, 1); });
+  const auto sprites = Record([&] { field.DrawFrontChips({}, 1, 0, 3, 1, kScreen); });
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites[0].source, (platform::Rect{384, 0, 448, 64}));
   EXPECT_EQ(sprites[1].source, (platform::Rect{320, 256, 384, 320}));
@@ -226,13 +229,70 @@ TEST_F(FieldMapTest, FrontChipsAreDrawnWhenTheirCentresLieInTheRectangle) {
   EXPECT_EQ(sprites[0].state.sampler.magnification, platform::Filter::None);
   EXPECT_EQ(sprites[0].state.sampler.minification, platform::Filter::None);
   EXPECT_FLOAT_EQ(sprites[0].Place(64, 64).x - sprites[0].Place(0, 0).x, 64);
+  // Of those, the one that lies wholly right of the screen is left out.
+  const auto left = Record([&] { field.DrawFrontChips({}, 1, 0, 3, 1, {0, 0, 128, 64}); });
+  ASSERT_EQ(left.size(), 1u);
+  EXPECT_EQ(left[0].source, sprites[0].source);
+}
+
+TEST_F(FieldMapTest, OnlyGroundChipsWhoseTurnedBoundsMeetTheScreenAreDrawn) {
+  Serve({{kBase, "1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1"}});
+  ASSERT_EQ(field.Load(kBase), S_OK);
+  struct Case {
+    const char* name;
+    platform::Matrix view;
+    platform::Rect screen;
+    std::size_t drawn;
+  };
+  const Case cases[] = {
+      {"the first four reach into 200 pixels", {}, {0, 0, 200, 100}, 4},
+      {"moved left by more than a chip",
+       platform::MatrixTranslation(-100, 0, 0),
+       {0, 0, 200, 100},
+       4},
+      // Chip k's centre turns to (45k, 45k + 45), and its bounds widen to 46 each side.
+      {"turned by an eighth: the row runs down out of the screen",
+       platform::MatrixRotationZ(std::numbers::pi_v<float> / 4),
+       {0, 0, 200, 100},
+       3},
+      {"the right half of the screen", {}, {640, 0, 1280, 720}, 11},
+      {"nothing above the screen", platform::MatrixTranslation(0, 100, 0), {0, 0, 1280, 35}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Record([&] { field.DrawChips(*MainSprite, c.view, 0, 0, 20, 1, c.screen); }).size(),
+              c.drawn);
+  }
+}
+
+TEST_F(FieldMapTest, TheOpaqueGroundOfEveryStageIsDrawnWithoutBlending) {
+  for (const char* base : {"data/stage/stage01_ev01.me4", "data/stage/stage02_ev01.me4",
+                           "data/stage/stage03_ev01.me4", "data2/stage/stage05_ev01.me4"}) {
+    SCOPED_TRACE(base);
+    FieldMap stageField(world.get(), nullptr, nullptr, nullptr, &effects);
+    ASSERT_EQ(stageField.Load(base), S_OK);
+    const auto sprites = Record([&] {
+      stageField.DrawChips(*MainSprite, {}, 0, 0, 999, 999, {0, 0, 99999, 99999});
+    });
+    ASSERT_FALSE(sprites.empty());
+    std::size_t opaque = 0;
+    for (const auto& sprite : sprites) {
+      const bool unblended = sprite.state.blend == platform::kNoBlend;
+      opaque += unblended ? 1 : 0;
+      // By the picture itself: a chip with a hole in it keeps its blending.
+      const int chip = sprite.source.top / 64 * 10 + sprite.source.left / 64;
+      EXPECT_EQ(unblended, stageField.IsOpaqueGround(chip));
+      EXPECT_EQ(unblended, platform::IsOpaqueArea(*ViewMapchip::Picture.Get(), sprite.source));
+    }
+    EXPECT_EQ(opaque, sprites.size());
+  }
 }
 
 TEST_F(FieldMapTest, AKindZeroCellCoversWithChipZeroAndHasNoGround) {
   Serve({{kBase, "0"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
-  EXPECT_THAT(Record([&] { field.DrawChips(*MainSprite, {}, 0, 0, 1, 1); }), IsEmpty());
-  const auto front = Record([&] { field.DrawFrontChips({}, 0, 0, 1, 1); });
+  EXPECT_THAT(Record([&] { field.DrawChips(*MainSprite, {}, 0, 0, 1, 1, kScreen); }), IsEmpty());
+  const auto front = Record([&] { field.DrawFrontChips({}, 0, 0, 1, 1, kScreen); });
   ASSERT_EQ(front.size(), 1u);
   EXPECT_EQ(front[0].source, (platform::Rect{0, 0, 64, 64}));
 }

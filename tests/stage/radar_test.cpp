@@ -118,8 +118,27 @@ TEST_F(RadarTest, TheFrameForTheNumberOfPlayersLiesUnderTheMarkers) {
     Begin({.twoPlayers = twoPlayers});
     const auto frames = Of(Drawn(), twoPlayers ? "data/texture/radar_frame2p_wide.png"
                                                : "data/texture/radar_frame1p_wide.png");
-    ASSERT_EQ(frames.size(), 1u);
-    EXPECT_EQ(frames[0].Place(0, 0), (platform::Vec3{0, 0, 0.04f}));
+    ASSERT_FALSE(frames.empty());
+    // Each part of the picture at its own place; together every pixel that is not clear, and
+    // far less than the screen.
+    const platform::Image& picture = *frames[0].texture;
+    std::vector<bool> covered(static_cast<std::size_t>(picture.width * picture.height));
+    int area = 0;
+    for (const auto& part : frames) {
+      const platform::Rect& r = part.source;
+      EXPECT_EQ(part.Place(0, 0),
+                (platform::Vec3{static_cast<float>(r.left), static_cast<float>(r.top), 0.04f}));
+      area += r.Width() * r.Height();
+      for (int y = r.top; y < r.bottom; ++y) {
+        for (int x = r.left; x < r.right; ++x) covered[y * picture.width + x] = true;
+      }
+    }
+    int uncovered = 0;
+    for (std::size_t pixel = 0; pixel < covered.size(); ++pixel) {
+      if (!covered[pixel] && picture.rgba[pixel * 4 + 3] != 0) ++uncovered;
+    }
+    EXPECT_EQ(uncovered, 0);
+    EXPECT_LT(area, 1280 * 720 / 5);
   }
 }
 
