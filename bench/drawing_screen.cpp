@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "app/globals.h"
+#include "bench/budget.h"
 #include "engine/resource_managers.h"
 #include "engine/texture_manager.h"
 #include "tests/support/fixtures.h"
@@ -92,6 +93,19 @@ void CpuTimes::Report(benchmark::State& state) const {
   };
   state.counters["thread_cpu_ms"] = perFrame(ThreadSeconds() - thread_);
   state.counters["process_cpu_ms"] = perFrame(ProcessSeconds() - process_);
+}
+
+double EmptyFrameProcessMs(DrawingScreen& screen, int frames) {
+  const double start = ProcessSeconds();
+  for (int i = 0; i < frames; ++i) screen.Frame([] {});
+  return (ProcessSeconds() - start) * 1e3 / frames;
+}
+
+void ReportAgainstEmptyFrame(benchmark::State& state, double processMs, double emptyMs,
+                             double budget) {
+  state.counters["empty_frame_process_cpu_ms"] = emptyMs;
+  ReportAgainstBudget(state, "process_per_empty_frame", emptyMs > 0 ? processMs / emptyMs : 0,
+                      budget);
 }
 
 }  // namespace bench

@@ -17,19 +17,26 @@ namespace {
 
 using namespace ostrel_game;
 
+/// The whole process's CPU, the software rasteriser's threads included, for one play frame at most
+/// this many times that of an empty frame (clearing and showing alone) of the same run.
+constexpr double kPlayFrameBudgetInEmptyFrames = 5.5;
+
 void StagePlayFrame(benchmark::State& state) {
   const bool twoPlayers = state.range(0) == 2;
   const bench::QuietMachine machine;
   platform::Font font({92, 700, "MS UI Gothic"});
   std::shared_ptr<test_support::StageScene> stage;
-  bench::MeasureFrames(state, bench::kGameWindow, [&] {
-    stage = std::make_shared<test_support::StageScene>(*MainDevice, twoPlayers);
-    if (Failed(stage->Init())) state.SkipWithError("the stage did not load");
-    return [&] {
-      stage->Update();
-      stage->Draw(*MainSprite, font);
-    };
-  });
+  bench::MeasureFrames(
+      state, bench::kGameWindow,
+      [&] {
+        stage = std::make_shared<test_support::StageScene>(*MainDevice, twoPlayers);
+        if (Failed(stage->Init())) state.SkipWithError("the stage did not load");
+        return [&] {
+          stage->Update();
+          stage->Draw(*MainSprite, font);
+        };
+      },
+      kPlayFrameBudgetInEmptyFrames);
   const auto wall = state.counters.find("wall_ms");
   if (state.iterations() == 0 || wall == state.counters.end()) return;
   bench::ReportAgainstBudget(state, "wall_ms",

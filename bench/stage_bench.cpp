@@ -215,6 +215,10 @@ double DrawCallsPerView() {
   return views.empty() ? static_cast<double>(all.Calls().size()) : calls / views.size();
 }
 
+/// The whole process's CPU for drawing that frame at most this many times that of an empty frame
+/// of the same run.
+constexpr double kHeavyFrameBudgetInEmptyFrames = 15;
+
 void DrawStageFrame(benchmark::State& state) {
   if (!bench::DrawingScreen::Get(bench::kGameWindow)) return state.SkipWithError("no display");
   // The headless machine that counts the calls takes the shell's globals over while it lives;
@@ -224,21 +228,24 @@ void DrawStageFrame(benchmark::State& state) {
   platform::testing::FakeSystem inputs;
   inputs.input.pads.assign(2, platform::PadSnapshot{});
   InitInputDevices(inputs.input);
-  bench::MeasureFrames(state, bench::kGameWindow, [] {
-    struct Drawn {
-      std::shared_ptr<BenchStage> stage = std::make_shared<BenchStage>(*MainDevice);
-      Load load{*stage};
-      platform::Font font{{20, 400, "MS UI Gothic"}};
-    };
-    auto drawn = std::make_shared<Drawn>();
-    RandomUnit::Seed(5);
-    if (Failed(drawn->stage->Init())) std::abort();
-    for (int warmUp = 0; warmUp < 60; ++warmUp) {
-      drawn->stage->UpdateWorld();
-      drawn->load.TopUp();
-    }
-    return [drawn] { drawn->stage->Draw(*MainSprite, drawn->font); };
-  });
+  bench::MeasureFrames(
+      state, bench::kGameWindow,
+      [] {
+        struct Drawn {
+          std::shared_ptr<BenchStage> stage = std::make_shared<BenchStage>(*MainDevice);
+          Load load{*stage};
+          platform::Font font{{20, 400, "MS UI Gothic"}};
+        };
+        auto drawn = std::make_shared<Drawn>();
+        RandomUnit::Seed(5);
+        if (Failed(drawn->stage->Init())) std::abort();
+        for (int warmUp = 0; warmUp < 60; ++warmUp) {
+          drawn->stage->UpdateWorld();
+          drawn->load.TopUp();
+        }
+        return [drawn] { drawn->stage->Draw(*MainSprite, drawn->font); };
+      },
+      kHeavyFrameBudgetInEmptyFrames);
   ReleaseInputDevices();
   bench::ReportAgainstBudget(state, "draw_calls_per_view", callsPerView, kDrawCallsPerViewBudget);
   const auto threadCpu = state.counters.find("thread_cpu_ms");
