@@ -18,8 +18,8 @@ struct BlendState {
   bool operator==(const BlendState&) const = default;
 };
 
-/// No blending: every pixel is written as it is and made opaque, a transparent one too, and
-/// covers by depth alone. The cheapest way to draw a picture without holes, such as the ground.
+/// No blending: every pixel but a fully transparent one is written as it is and made opaque. The
+/// cheapest way to draw a picture without translucent parts, such as the ground.
 inline constexpr BlendState kNoBlend{};
 inline constexpr BlendState kAlphaBlend{BlendFactor::SourceAlpha, BlendFactor::InverseSourceAlpha};
 /// Ignores alpha (except that 0 is discarded), so glowing art keeps its strength in its colours.

@@ -15,8 +15,8 @@ inline constexpr std::uint32_t kSpriteSortBackToFront = 1u << 1;
 inline constexpr std::uint32_t kSpriteBlendAndSort = kSpriteAlphaBlend | kSpriteSortBackToFront;
 
 /// Queues sprites between `Begin` and `End`. A smaller depth covers a larger one; at equal depth
-/// the later sprite wins; fully transparent pixels leave no depth behind, except in a batch begun
-/// without `kSpriteAlphaBlend`, which draws `kNoBlend`.
+/// the later sprite wins; fully transparent pixels leave no depth behind. A batch begun without
+/// `kSpriteAlphaBlend` draws `kNoBlend`.
 class SpriteBatch {
  public:
   /// The device must be owned by a shared pointer; the batch keeps a reference.

@@ -37,15 +37,17 @@ void main() {
   if (fragment.a <= 0.0) discard;
 })";
 
-// Without a discard the rasteriser tests depth before shading, and without blending it never
-// reads the colour back. Alpha is written as 1, so the back buffer stays opaque.
+// Without blending the rasteriser never reads the colour back. A clear texel is still discarded,
+// as blending would leave it; alpha is written as 1, so the back buffer stays opaque.
 constexpr const char* kOpaqueFragmentShader = R"(#version 330 core
 uniform sampler2D picture;
 in vec2 texel;
 flat in vec4 color;
 out vec4 fragment;
 void main() {
-  fragment = vec4((texture(picture, texel) * color).rgb, 1.0);
+  vec4 sampled = texture(picture, texel) * color;
+  if (sampled.a <= 0.0) discard;
+  fragment = vec4(sampled.rgb, 1.0);
 })";
 
 void AttachShader(GLuint program, GLenum type, const char* source) {

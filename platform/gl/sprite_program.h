@@ -5,9 +5,9 @@
 
 namespace platform {
 
-/// The sprite shaders, one for blended sprites, which discards fully transparent pixels so that
-/// they leave no depth behind, and one for sprites drawn without blending, which writes every
-/// pixel; and a vertex buffer laid out for `Vertex`.
+/// The sprite shaders, one for blended sprites and one for sprites drawn without blending, which
+/// writes every pixel opaque; both discard fully transparent pixels, so that they leave no depth
+/// behind. And a vertex buffer laid out for `Vertex`.
 class SpritePrograms {
  public:
   /// Makes them in the current GL context, for good, with the blended program in use. A failure

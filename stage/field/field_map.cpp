@@ -231,6 +231,8 @@ void FieldMap::FindOpaqueChips() {
   if (!picture || picture->rgba.empty()) return;
   const int chips = picture->width / kMapCellSide * (picture->height / kMapCellSide);
   opaqueChips_.assign(static_cast<std::size_t>(chips), false);
+  // Along a chip's edges a sample may land a texel into its clear neighbour in the picture; the
+  // unblended drawing discards it as blending did, so that the chip beneath still shows there.
   for (int chip = 0; chip < chips; ++chip) {
     opaqueChips_[static_cast<std::size_t>(chip)] =
         platform::IsOpaqueArea(*picture, ViewMapchip::SourceOf(chip));

@@ -133,7 +133,7 @@ TEST_P(PixelProbeTest, SpritesReachTheBackBuffer) {
          Square(0, 0.5f, 0x10204080);
        },
        {{5, 5, 0xFF60C0FF}}},
-      {"without blending every pixel is written opaque, with its depth, alpha 0 too",
+      {"without blending every pixel is written opaque, with its depth, but alpha 0",
        [&] {
          Square(0, 0.5f, kBlue);
          batch->Flush();
@@ -143,8 +143,9 @@ TEST_P(PixelProbeTest, SpritesReachTheBackBuffer) {
          batch->Flush();
          device->SetBlend(kAlphaBlend);
          Square(10, 0.3f, kGreen);
+         Square(50, 0.3f, kGreen);
        },
-       {{5, 5, kRed}, {15, 5, kRed}, {25, 5, kGreen}, {45, 5, kRed}}},
+       {{5, 5, kBlue}, {15, 5, kGreen}, {45, 5, kRed}, {55, 5, kRed}, {65, 5, kGreen}}},
       {"point filtering",
        [&] {
          device->SetMagFilter(Filter::None);
