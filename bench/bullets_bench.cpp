@@ -20,7 +20,7 @@ using namespace ostrel_game;
 
 constexpr int kBullets = 1000;
 constexpr float kField = 1600;
-constexpr BulletSpec kSpec{10, 1100, 30};
+constexpr BulletParameters kParameters{10, 1100, 30};
 
 class Wall final : public box2d::ObjectOnBox2D {
  public:
@@ -80,8 +80,9 @@ void CharacterBulletsTick(benchmark::State& state) {
   const auto fire = [&] {
     while (bullets.size() < kBullets) {
       const auto [position, angle] = launches.Next();
-      bullets.Add(NormalBullet::CreateShared(kSpec, platform::kWhite, std::weak_ptr<box2d::Body>()),
-                  position, angle);
+      bullets.Add(
+          NormalBullet::CreateShared(kParameters, platform::kWhite, std::weak_ptr<box2d::Body>()),
+          position, angle);
     }
   };
   fire();
@@ -123,7 +124,7 @@ void BareBox2DBulletsStep(benchmark::State& state) {
     def.bullet = true;
     def.angularDamping = 100;
     def.linearVelocity =
-        box2d::ToMetres(std::cos(angle) * kSpec.speed, std::sin(angle) * kSpec.speed);
+        box2d::ToMetres(std::cos(angle) * kParameters.speed, std::sin(angle) * kParameters.speed);
     b2PolygonShape box;
     box.SetAsBox(box2d::ToMetres(2.5f), box2d::ToMetres(2.5f));
     b2FixtureDef fixture;
@@ -142,7 +143,7 @@ void BareBox2DBulletsStep(benchmark::State& state) {
     for (Shot& shot : shots) {
       const b2ContactEdge* contacts = shot.body->GetContactList();
       const bool struck = contacts && contacts->contact->IsTouching();
-      if (++shot.age < kSpec.aliveFrames && !struck) continue;
+      if (++shot.age < kParameters.aliveFrames && !struck) continue;
       world.DestroyBody(shot.body);
       shot = launch();
     }

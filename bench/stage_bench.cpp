@@ -67,7 +67,7 @@ class Load {
     }
     while (stage_.CharacterBullets().size() < kPlayerBullets) {
       stage_.CharacterBullets().Add(
-          NormalBullet::CreateShared(BulletSpec{10, 1100, 30}, platform::kWhite,
+          NormalBullet::CreateShared(BulletParameters{10, 1100, 30}, platform::kWhite,
                                      std::weak_ptr<box2d::Body>()),
           Muzzle(false), angle_(random_));
     }

@@ -10,11 +10,11 @@ constexpr const char* kReboundSound = "data/sound/se_rebound.wav";
 
 }  // namespace
 
-BoundBullet::BoundBullet(const BulletSpec& spec, std::weak_ptr<box2d::Body> shooter)
-    : BulletBase(spec.attackPower),
+BoundBullet::BoundBullet(const BulletParameters& parameters, std::weak_ptr<box2d::Body> shooter)
+    : BulletBase(parameters.attackPower),
       CharacterBullet(std::move(shooter)),
-      speed_(spec.speed),
-      aliveFrames_(spec.aliveFrames) {}
+      speed_(parameters.speed),
+      aliveFrames_(parameters.aliveFrames) {}
 
 HResult BoundBullet::LoadResources() {
   if (Failed(hitSound_.Load(kBulletHitSound)) || Failed(reboundSound_.Load(kReboundSound)) ||

@@ -11,7 +11,7 @@ namespace ostrel_game {
 /// can come back and strike the player who fired it.
 class BoundBullet final : public CharacterBullet, public varnellibrary::ObjectOnPool<BoundBullet> {
  public:
-  BoundBullet(const BulletSpec& spec, std::weak_ptr<box2d::Body> shooter);
+  BoundBullet(const BulletParameters& parameters, std::weak_ptr<box2d::Body> shooter);
 
   /// What every bound bullet shares; the `CharacterBulletManager` loads it for a stage.
   static HResult LoadResources();

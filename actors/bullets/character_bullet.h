@@ -9,7 +9,7 @@
 namespace ostrel_game {
 
 /// What a weapon or the player turret hands to the plain bullets it fires.
-struct BulletSpec {
+struct BulletParameters {
   std::int32_t attackPower = 0;
   /// Pixels a second.
   float speed = 0;

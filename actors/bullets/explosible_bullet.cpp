@@ -12,7 +12,7 @@ class ExplosibleBullet::ExplosionQueryCallBack final : public b2QueryCallback {
  public:
   ExplosionQueryCallBack(ExplosibleBullet& exploder, const b2Vec2& centre) : exploder_(exploder) {
     // A negative range from a damaged tuning file would make a box the library cannot search.
-    circle_.m_radius = box2d::ToMetres(std::max(exploder.spec_.range, 0.0f));
+    circle_.m_radius = box2d::ToMetres(std::max(exploder.parameters_.range, 0.0f));
     circle_.m_p = centre;
     transform_.SetIdentity();
   }
@@ -35,8 +35,8 @@ class ExplosibleBullet::ExplosionQueryCallBack final : public b2QueryCallback {
     // At the very centre there is no direction to push in, and so no push.
     b2Vec2 direction = body.GetPosition() - circle_.m_p;
     direction.Normalize();
-    const b2Vec2 impulse = box2d::ToMetres(exploder_.spec_.power) * direction;
-    owner.HitByExplosion(impulse.x, impulse.y, exploder_.spec_.damage);
+    const b2Vec2 impulse = box2d::ToMetres(exploder_.parameters_.power) * direction;
+    owner.HitByExplosion(impulse.x, impulse.y, exploder_.parameters_.damage);
     return true;
   }
 
@@ -55,7 +55,7 @@ void ExplosibleBullet::Explode(const b2Vec2& centre) {
 void ExplosibleBullet::BlowUp(const b2Body& body, const SoundHandle& sound) {
   Explode(body.GetPosition());
   const platform::Vec2 centre = box2d::ToPixels(body.GetPosition());
-  effects_->Add(Explosion2::CreateShared(centre.x, centre.y, spec_.effectScale));
+  effects_->Add(Explosion2::CreateShared(centre.x, centre.y, parameters_.effectScale));
   sound.Play();
 }
 

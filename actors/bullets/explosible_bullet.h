@@ -10,7 +10,7 @@
 namespace ostrel_game {
 
 /// What an explosive bullet hands on to its blast.
-struct ExplosionSpec {
+struct ExplosionParameters {
   /// Dealt in full to everything the circle reaches: there is no fall-off.
   std::int32_t damage = 0;
   /// Pixels.
@@ -25,7 +25,8 @@ struct ExplosionSpec {
 /// belongs to: the shooter and the other player too.
 class ExplosibleBullet : public virtual BulletBase {
  protected:
-  explicit ExplosibleBullet(const ExplosionSpec& spec) : BulletBase(0), spec_(spec) {}
+  explicit ExplosibleBullet(const ExplosionParameters& parameters)
+      : BulletBase(0), parameters_(parameters) {}
 
   /// Hurts and pushes away every object whose shape overlaps the circle around `centre`
   /// (metres). Never inside the physics step.
@@ -33,7 +34,7 @@ class ExplosibleBullet : public virtual BulletBase {
   /// Explodes at the body's position, leaves a fireball there and plays `sound`.
   void BlowUp(const b2Body& body, const SoundHandle& sound);
 
-  const ExplosionSpec& Spec() const { return spec_; }
+  const ExplosionParameters& Parameters() const { return parameters_; }
 
   /// Set by the leaf class when it makes its body.
   box2d::Box2DManager* world_ = nullptr;
@@ -41,7 +42,7 @@ class ExplosibleBullet : public virtual BulletBase {
  private:
   class ExplosionQueryCallBack;
 
-  ExplosionSpec spec_;
+  ExplosionParameters parameters_;
 };
 
 }  // namespace ostrel_game

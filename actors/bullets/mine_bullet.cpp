@@ -10,12 +10,12 @@ constexpr platform::Vec3 kPivot{32, 32, 0};
 
 }  // namespace
 
-MineBullet::MineBullet(const MineSpec& spec, std::weak_ptr<box2d::Body> shooter)
+MineBullet::MineBullet(const MineParameters& parameters, std::weak_ptr<box2d::Body> shooter)
     : BulletBase(0),
-      ExplosibleBullet(
-          {spec.attackPower, spec.explosionRange, spec.explosionPower, spec.effectScale}),
+      ExplosibleBullet({parameters.attackPower, parameters.explosionRange,
+                        parameters.explosionPower, parameters.effectScale}),
       CharacterBullet(std::move(shooter)),
-      ignitionRange_(spec.ignitionRange) {}
+      ignitionRange_(parameters.ignitionRange) {}
 
 HResult MineBullet::LoadResources() {
   if (Failed(picture_.Load(kPicture)) || Failed(explosionSound_.Load(kExplosionSound))) {

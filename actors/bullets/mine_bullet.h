@@ -8,7 +8,7 @@
 
 namespace ostrel_game {
 
-struct MineSpec {
+struct MineParameters {
   /// The blast's damage.
   std::int32_t attackPower = 0;
   /// The radius of the solid disc that sets it off, in pixels.
@@ -24,7 +24,7 @@ class MineBullet final : public ExplosibleBullet,
                          public CharacterBullet,
                          public varnellibrary::ObjectOnPool<MineBullet> {
  public:
-  MineBullet(const MineSpec& spec, std::weak_ptr<box2d::Body> shooter);
+  MineBullet(const MineParameters& parameters, std::weak_ptr<box2d::Body> shooter);
 
   static HResult LoadResources();
   static void ReleaseResources();

@@ -30,16 +30,16 @@ std::optional<platform::Vec2> PositionOf(const EnemyBase& target) {
 
 }  // namespace
 
-MissileBullet1::MissileBullet1(const MissileSpec& spec, std::weak_ptr<box2d::Body> shooter,
-                               std::weak_ptr<EnemyBase> target)
+MissileBullet1::MissileBullet1(const MissileParameters& parameters,
+                               std::weak_ptr<box2d::Body> shooter, std::weak_ptr<EnemyBase> target)
     : BulletBase(0),
-      ExplosibleBullet(
-          {spec.attackPower, spec.explosionRange, spec.explosionPower, spec.effectScale}),
+      ExplosibleBullet({parameters.attackPower, parameters.explosionRange,
+                        parameters.explosionPower, parameters.effectScale}),
       CharacterBullet(std::move(shooter)),
-      speed_(spec.speed),
-      aliveFrames_(spec.aliveFrames),
-      rotSpeed_(spec.rotSpeed),
-      straightTime_(spec.straightTime),
+      speed_(parameters.speed),
+      aliveFrames_(parameters.aliveFrames),
+      rotSpeed_(parameters.rotSpeed),
+      straightTime_(parameters.straightTime),
       target_(std::move(target)) {}
 
 HResult MissileBullet1::LoadResources() {

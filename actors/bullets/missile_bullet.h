@@ -10,7 +10,7 @@
 
 namespace ostrel_game {
 
-struct MissileSpec {
+struct MissileParameters {
   /// The blast's damage.
   std::int32_t attackPower = 0;
   float speed = 0;
@@ -32,7 +32,7 @@ class MissileBullet1 final : public ExplosibleBullet,
                              public varnellibrary::ObjectOnPool<MissileBullet1> {
  public:
   /// `target` may be empty.
-  MissileBullet1(const MissileSpec& spec, std::weak_ptr<box2d::Body> shooter,
+  MissileBullet1(const MissileParameters& parameters, std::weak_ptr<box2d::Body> shooter,
                  std::weak_ptr<EnemyBase> target);
 
   static HResult LoadResources();

@@ -8,12 +8,12 @@
 
 namespace ostrel_game {
 
-NormalBullet::NormalBullet(const BulletSpec& spec, platform::Color color,
+NormalBullet::NormalBullet(const BulletParameters& parameters, platform::Color color,
                            std::weak_ptr<box2d::Body> shooter)
-    : BulletBase(spec.attackPower),
+    : BulletBase(parameters.attackPower),
       CharacterBullet(std::move(shooter)),
-      speed_(spec.speed),
-      aliveFrames_(spec.aliveFrames),
+      speed_(parameters.speed),
+      aliveFrames_(parameters.aliveFrames),
       color_(color) {}
 
 HResult NormalBullet::LoadResources() {

@@ -14,7 +14,8 @@ class NormalBullet final : public CharacterBullet,
                            public varnellibrary::ObjectOnPool<NormalBullet> {
  public:
   /// Tinted by `color`.
-  NormalBullet(const BulletSpec& spec, platform::Color color, std::weak_ptr<box2d::Body> shooter);
+  NormalBullet(const BulletParameters& parameters, platform::Color color,
+               std::weak_ptr<box2d::Body> shooter);
 
   /// What every normal bullet shares; the `CharacterBulletManager` loads it for a stage.
   static HResult LoadResources();

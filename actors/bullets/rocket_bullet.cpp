@@ -13,13 +13,13 @@ constexpr platform::Vec3 kPivot{24, 8, 0};
 
 }  // namespace
 
-RocketBullet::RocketBullet(const RocketSpec& spec, std::weak_ptr<box2d::Body> shooter)
+RocketBullet::RocketBullet(const RocketParameters& parameters, std::weak_ptr<box2d::Body> shooter)
     : BulletBase(0),
-      ExplosibleBullet(
-          {spec.attackPower, spec.explosionRange, spec.explosionPower, spec.effectScale}),
+      ExplosibleBullet({parameters.attackPower, parameters.explosionRange,
+                        parameters.explosionPower, parameters.effectScale}),
       CharacterBullet(std::move(shooter)),
-      speed_(spec.speed),
-      aliveFrames_(spec.aliveFrames) {}
+      speed_(parameters.speed),
+      aliveFrames_(parameters.aliveFrames) {}
 
 HResult RocketBullet::LoadResources() {
   if (Failed(picture_.Load(kPicture)) || Failed(explosionSound_.Load(kExplosionSound)) ||

@@ -8,7 +8,7 @@
 
 namespace ostrel_game {
 
-struct RocketSpec {
+struct RocketParameters {
   /// The blast's damage.
   std::int32_t attackPower = 0;
   float speed = 0;
@@ -24,7 +24,7 @@ class RocketBullet final : public ExplosibleBullet,
                            public CharacterBullet,
                            public varnellibrary::ObjectOnPool<RocketBullet> {
  public:
-  RocketBullet(const RocketSpec& spec, std::weak_ptr<box2d::Body> shooter);
+  RocketBullet(const RocketParameters& parameters, std::weak_ptr<box2d::Body> shooter);
 
   static HResult LoadResources();
   static void ReleaseResources();

@@ -34,8 +34,8 @@ float Side(float angle, const b2Vec2& d) { return std::cos(angle) * d.y - std::s
 }  // namespace
 
 PlayerTurret::PlayerTurret()
-    : bulletSpec_{turret::AttackPower * PlayerAttackFactor(Difficulty), turret::BulletSpeed,
-                  turret::BulletAliveFrameNum},
+    : bulletParameters_{turret::AttackPower * PlayerAttackFactor(Difficulty), turret::BulletSpeed,
+                        turret::BulletAliveFrameNum},
       ammo_(turret::AmmoMax) {}
 
 void PlayerTurret::Init(float x, float y, float angle, box2d::Box2DManager* world, EffectList*,
@@ -118,7 +118,8 @@ void PlayerTurret::Fire() {
   if (!bullets_ || !body_) return;
   const platform::Vec2 position = body_->GetPositionPixels();
   bullets_->Add(NormalBullet::CreateShared(
-                    BulletSpec{bulletSpec_.attackPower, bulletSpec_.speed, bulletSpec_.aliveFrames},
+                    BulletParameters{bulletParameters_.attackPower, bulletParameters_.speed,
+                                     bulletParameters_.aliveFrames},
                     kBulletColor, std::weak_ptr<box2d::Body>(body_)),
                 position, aimAngle_);
 }

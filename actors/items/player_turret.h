@@ -58,7 +58,7 @@ class PlayerTurret final : public ObjectBase,
   void TurnToward(const b2Vec2& targetPosition);
   void Fire();
 
-  BulletSpec bulletSpec_;
+  BulletParameters bulletParameters_;
   std::shared_ptr<box2d::Body> body_;
   CharacterBulletManager* bullets_ = nullptr;
   ObjectOnBox2D* target_ = nullptr;

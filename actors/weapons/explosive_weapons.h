@@ -13,7 +13,7 @@ class RocketLauncherBasic final : public WeaponBase {
  public:
   struct Values {
     std::int32_t shotInterval = 0;
-    RocketSpec rocket;
+    RocketParameters rocket;
   };
 
   RocketLauncherBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
@@ -34,7 +34,7 @@ class MissileBasic final : public WeaponBase {
  public:
   struct Values {
     std::int32_t shotInterval = 0;
-    MissileSpec missile;
+    MissileParameters missile;
   };
 
   MissileBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
@@ -55,7 +55,7 @@ class MineBasic final : public WeaponBase {
  public:
   struct Values {
     std::int32_t shotInterval = 0;
-    MineSpec mine;
+    MineParameters mine;
   };
 
   MineBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,

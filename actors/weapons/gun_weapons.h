@@ -13,7 +13,7 @@ class AssaultRifleBasic final : public WeaponBase {
     std::int32_t shotInterval = 0;
     /// Radians: the full width of the spread.
     float variability = 0;
-    BulletSpec bullet;
+    BulletParameters bullet;
   };
 
   AssaultRifleBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
@@ -37,7 +37,7 @@ class ShotGunBasic final : public WeaponBase {
     float variability = 0;
     /// Pellets a shot, half in each volley.
     std::uint32_t bulletNum = 0;
-    BulletSpec bullet;
+    BulletParameters bullet;
   };
 
   ShotGunBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
@@ -60,7 +60,7 @@ class BoundGunBasic final : public WeaponBase {
  public:
   struct Values {
     std::int32_t shotInterval = 0;
-    BulletSpec bullet;
+    BulletParameters bullet;
   };
 
   BoundGunBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,

@@ -46,7 +46,7 @@ class SectionReader {
                           std::to_string(kMostPellets) + " 発にします。\n");
     return kMostPellets;
   }
-  BulletSpec Bullet() const {
+  BulletParameters Bullet() const {
     return {Int(".BulletAttackPower"), Float(".BulletSpeed"), UInt(".BulletAliveFrameNum")};
   }
 

@@ -23,15 +23,17 @@ constexpr platform::Color kRedSpark = platform::ColorArgb(255, 230, 50, 50);
 
 class BulletsTest : public ::testing::Test, protected BulletWorld {
  protected:
-  std::shared_ptr<NormalBullet> FireNormal(Vec2 from, float angle, BulletSpec spec = {10, 900, 60},
+  std::shared_ptr<NormalBullet> FireNormal(Vec2 from, float angle,
+                                           BulletParameters parameters = {10, 900, 60},
                                            std::weak_ptr<box2d::Body> shooter = {}) {
-    auto bullet = NormalBullet::CreateShared(spec, kBlue, std::move(shooter));
+    auto bullet = NormalBullet::CreateShared(parameters, kBlue, std::move(shooter));
     bullets.Add(bullet, from, angle);
     return bullet;
   }
-  std::shared_ptr<BoundBullet> FireBound(Vec2 from, float angle, BulletSpec spec = {10, 900, 90},
+  std::shared_ptr<BoundBullet> FireBound(Vec2 from, float angle,
+                                         BulletParameters parameters = {10, 900, 90},
                                          std::weak_ptr<box2d::Body> shooter = {}) {
-    auto bullet = BoundBullet::CreateShared(spec, std::move(shooter));
+    auto bullet = BoundBullet::CreateShared(parameters, std::move(shooter));
     bullets.Add(bullet, from, angle);
     return bullet;
   }
@@ -155,8 +157,8 @@ TEST_F(BulletsTest, OnlyTheFirstVictimHearsOfABulletWhateverTheOrderOfTheReports
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    const auto bullet =
-        NormalBullet::CreateShared(BulletSpec{7, 600, 60}, kBlue, std::weak_ptr<box2d::Body>());
+    const auto bullet = NormalBullet::CreateShared(BulletParameters{7, 600, 60}, kBlue,
+                                                   std::weak_ptr<box2d::Body>());
     Victim wall(ContactKind::MapchipInvisibleWall);
     Victim first(ContactKind::Enemy);
     Victim second(ContactKind::Enemy);

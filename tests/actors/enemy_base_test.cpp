@@ -111,7 +111,7 @@ TEST_F(EnemyBaseTest, TheShieldTakesEveryHitWhileItLastsAndWhatGoesBeyondIsLost)
 TEST_F(EnemyBaseTest, ABulletABlastAndASpecialAttackAllHurtAndADyingEnemyIsHurtAllTheSame) {
   const auto enemy = Make<GeneralEnemy>(EnemyType::GeneralEnemy, {400, 300});
   const int full = enemy->HitPoint();
-  bullets.Add(NormalBullet::CreateShared(BulletSpec{17, 900, 60}, platform::kWhite,
+  bullets.Add(NormalBullet::CreateShared(BulletParameters{17, 900, 60}, platform::kWhite,
                                          std::weak_ptr<box2d::Body>{}),
               {400, 200}, std::numbers::pi_v<float> / 2);
   for (int tick = 0; tick < 10 && enemy->HitPoint() == full; ++tick) {

@@ -36,21 +36,22 @@ class TargetEnemy final : public EnemyBase {
 
 class ExplosionsTest : public ::testing::Test, protected BulletWorld {
  protected:
-  std::weak_ptr<RocketBullet> FireRocket(Vec2 from, float angle, const RocketSpec& spec,
+  std::weak_ptr<RocketBullet> FireRocket(Vec2 from, float angle, const RocketParameters& parameters,
                                          std::weak_ptr<box2d::Body> shooter = {}) {
-    auto rocket = RocketBullet::CreateShared(spec, std::move(shooter));
+    auto rocket = RocketBullet::CreateShared(parameters, std::move(shooter));
     bullets.Add(rocket, from, angle);
     return rocket;
   }
-  std::weak_ptr<MineBullet> LayMine(Vec2 at, const MineSpec& spec,
+  std::weak_ptr<MineBullet> LayMine(Vec2 at, const MineParameters& parameters,
                                     std::weak_ptr<box2d::Body> shooter = {}) {
-    auto mine = MineBullet::CreateShared(spec, std::move(shooter));
+    auto mine = MineBullet::CreateShared(parameters, std::move(shooter));
     bullets.Add(mine, at, 0);
     return mine;
   }
-  std::weak_ptr<MissileBullet1> FireMissile(Vec2 from, float angle, const MissileSpec& spec,
+  std::weak_ptr<MissileBullet1> FireMissile(Vec2 from, float angle,
+                                            const MissileParameters& parameters,
                                             std::weak_ptr<EnemyBase> target = {}) {
-    auto missile = MissileBullet1::CreateShared(spec, std::weak_ptr<box2d::Body>(), target);
+    auto missile = MissileBullet1::CreateShared(parameters, std::weak_ptr<box2d::Body>(), target);
     bullets.Add(missile, from, angle);
     return missile;
   }
@@ -66,17 +67,17 @@ class ExplosionsTest : public ::testing::Test, protected BulletWorld {
   }
 };
 
-const RocketSpec kRocket{.attackPower = 120,
-                         .speed = 600,
-                         .aliveFrames = 45,
-                         .explosionRange = 110,
-                         .explosionPower = 600,
-                         .effectScale = 2};
-const MineSpec kMine{.attackPower = 250,
-                     .ignitionRange = 24,
-                     .explosionRange = 130,
-                     .explosionPower = 600,
-                     .effectScale = 2.35f};
+const RocketParameters kRocket{.attackPower = 120,
+                               .speed = 600,
+                               .aliveFrames = 45,
+                               .explosionRange = 110,
+                               .explosionPower = 600,
+                               .effectScale = 2};
+const MineParameters kMine{.attackPower = 250,
+                           .ignitionRange = 24,
+                           .explosionRange = 130,
+                           .explosionPower = 600,
+                           .effectScale = 2.35f};
 
 TEST_F(ExplosionsTest, ARocketFiredIntoAWallBlowsUpInThatTickAndHurtsItsShooter) {
   Victim& shooter = Place(ContactKind::Character, 0, 0);
@@ -158,7 +159,7 @@ TEST_F(ExplosionsTest, AShellThatStrikesAsItsLifeRunsOutVanishesWithoutABlast) {
     ASSERT_EQ(Fireballs(), 1);
   }
   Victim& witness = Place(ContactKind::Character, 150, 60);
-  RocketSpec shortLived = kRocket;
+  RocketParameters shortLived = kRocket;
   shortLived.aliveFrames = flight;
   FireRocket({0, 0}, 0, shortLived);
   Tick(flight);
@@ -167,14 +168,14 @@ TEST_F(ExplosionsTest, AShellThatStrikesAsItsLifeRunsOutVanishesWithoutABlast) {
   EXPECT_TRUE(witness.blasts.empty());
 }
 
-const MissileSpec kMissile{.attackPower = 80,
-                           .speed = 300,
-                           .aliveFrames = 200,
-                           .straightTime = 10,
-                           .rotSpeed = 0.1f,
-                           .explosionRange = 80,
-                           .explosionPower = 300,
-                           .effectScale = 1.45f};
+const MissileParameters kMissile{.attackPower = 80,
+                                 .speed = 300,
+                                 .aliveFrames = 200,
+                                 .straightTime = 10,
+                                 .rotSpeed = 0.1f,
+                                 .explosionRange = 80,
+                                 .explosionPower = 300,
+                                 .effectScale = 1.45f};
 
 float AngleOf(const std::weak_ptr<MissileBullet1>& missile) {
   return missile.lock()->GetBody()->Get()->GetAngle();
@@ -224,9 +225,9 @@ TEST_F(ExplosionsTest, AMissileWhoseTargetDiesFliesOnAsItWas) {
 }
 
 TEST_F(ExplosionsTest, AMissileWithoutATargetNeverTurnsAndEndsWithoutABlast) {
-  MissileSpec spec = kMissile;
-  spec.aliveFrames = 30;
-  const auto missile = FireMissile({0, 0}, 0.5f, spec);
+  MissileParameters parameters = kMissile;
+  parameters.aliveFrames = 30;
+  const auto missile = FireMissile({0, 0}, 0.5f, parameters);
   Tick(29);
   EXPECT_FLOAT_EQ(AngleOf(missile), 0.5f);
   Tick();
