@@ -14,6 +14,20 @@ void BulletManager::Add(std::shared_ptr<BulletBase> bullet, const platform::Vec2
   bullets_.push_back(std::move(bullet));
 }
 
+HResult BulletManager::LoadClasses(std::span<const BulletClassResources> classes) {
+  Clear();
+  HResult result = S_OK;
+  for (const BulletClassResources& bullet : classes) {
+    if (Failed(bullet.load())) result = E_FAIL;
+  }
+  return result;
+}
+
+void BulletManager::ReleaseClasses(std::span<const BulletClassResources> classes) {
+  for (const BulletClassResources& bullet : classes) bullet.release();
+  Clear();
+}
+
 void BulletManager::Update() {
   for (auto bullet = bullets_.begin(); bullet != bullets_.end();) {
     bullet = (*bullet)->Update() ? std::next(bullet) : bullets_.erase(bullet);

@@ -3,11 +3,21 @@
 #include <cstddef>
 #include <list>
 #include <memory>
+#include <span>
 
 #include "actors/bullets/bullet_base.h"
 #include "platform/result.h"
 
 namespace ostrel_game {
+
+/// What one bullet class shares among its bullets: loaded and released by the manager of its side.
+struct BulletClassResources {
+  HResult (*load)();
+  void (*release)();
+};
+
+template <class Bullet>
+constexpr BulletClassResources kResourcesOf{&Bullet::LoadResources, &Bullet::ReleaseResources};
 
 /// The bullets of one side of a stage, in the order they were fired. A stage has one for the
 /// players and their turrets, `CharacterBulletManager`, and one for the enemies.
@@ -34,6 +44,11 @@ class BulletManager {
 
  protected:
   void Clear() { bullets_.clear(); }
+  /// Empties the list, then loads each class's resources in order: all of them, so that the debug
+  /// output names everything missing. E_FAIL when one failed.
+  HResult LoadClasses(std::span<const BulletClassResources> classes);
+  /// Releases each class's resources, then the bullets that are left.
+  void ReleaseClasses(std::span<const BulletClassResources> classes);
 
  private:
   std::list<std::shared_ptr<BulletBase>> bullets_;

@@ -11,34 +11,16 @@
 namespace ostrel_game {
 namespace {
 
-struct BulletClass {
-  HResult (*load)();
-  void (*release)();
-};
-
 /// In the order of loading and of releasing.
 constexpr std::array kBulletClasses = {
-    BulletClass{&NormalBullet::LoadResources, &NormalBullet::ReleaseResources},
-    BulletClass{&BoundBullet::LoadResources, &BoundBullet::ReleaseResources},
-    BulletClass{&RocketBullet::LoadResources, &RocketBullet::ReleaseResources},
-    BulletClass{&MissileBullet1::LoadResources, &MissileBullet1::ReleaseResources},
-    BulletClass{&MineBullet::LoadResources, &MineBullet::ReleaseResources},
+    kResourcesOf<NormalBullet>,   kResourcesOf<BoundBullet>, kResourcesOf<RocketBullet>,
+    kResourcesOf<MissileBullet1>, kResourcesOf<MineBullet>,
 };
 
 }  // namespace
 
-CharacterBulletManager::~CharacterBulletManager() {
-  for (const BulletClass& bullet : kBulletClasses) bullet.release();
-  Clear();
-}
+CharacterBulletManager::~CharacterBulletManager() { ReleaseClasses(kBulletClasses); }
 
-HResult CharacterBulletManager::LoadResources() {
-  Clear();
-  HResult result = S_OK;
-  for (const BulletClass& bullet : kBulletClasses) {
-    if (Failed(bullet.load())) result = E_FAIL;
-  }
-  return result;
-}
+HResult CharacterBulletManager::LoadResources() { return LoadClasses(kBulletClasses); }
 
 }  // namespace ostrel_game

@@ -12,7 +12,7 @@ class CharacterBulletManager final : public BulletManager {
   using BulletManager::BulletManager;
   ~CharacterBulletManager() override;
 
-  /// Empties the list, then loads each bullet class's resources; E_FAIL at the first failure.
+  /// Empties the list, then loads each bullet class's resources; E_FAIL when one failed.
   HResult LoadResources() override;
 };
 
