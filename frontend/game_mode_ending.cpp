@@ -7,19 +7,12 @@
 #include "frontend/game_mode_result.h"
 
 namespace ostrel_game {
-namespace {
-
-bool Pressed(LogicalKey key, int player) {
-  return GetPlayerKeyState(key, player).state == KeyState::Pressed;
-}
-
-}  // namespace
 
 std::shared_ptr<GameModeBase> GameModeEnding::Update() {
   if (!confirmed_) {
     // Only once the doors rest: the picture is worth a look before it can be passed.
     if (!DoorTransition.moving &&
-        (Pressed(LogicalKey::Decision, 0) || Pressed(LogicalKey::Decision, 1))) {
+        (JustPressed(LogicalKey::Decision, 0) || JustPressed(LogicalKey::Decision, 1))) {
       CloseDoors();
       confirmed_ = true;
     }

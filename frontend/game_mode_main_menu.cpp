@@ -21,10 +21,6 @@ using UserData::OstrelParameters;
 constexpr std::int32_t kPanelCount = 3;
 constexpr std::int32_t kHinaScenario = 4;
 
-bool Pressed(LogicalKey key, int player) {
-  return GetPlayerKeyState(key, player).state == KeyState::Pressed;
-}
-
 const WeaponCatalogue::Entries& EntriesOf(std::int32_t kind) {
   return GetWeaponCatalogue()[static_cast<WeaponKind>(kind)];
 }
@@ -171,17 +167,17 @@ std::shared_ptr<GameModeBase> GameModeMainMenu::Update() {
 
 void GameModeMainMenu::HandleKeys(int player) {
   if (DifficultyWindow::IsOpen()) DifficultyWindow::Update(player);
-  if (Pressed(LogicalKey::ButtonLeft, player)) {
+  if (JustPressed(LogicalKey::ButtonLeft, player)) {
     OnLeft(player);
-  } else if (Pressed(LogicalKey::ButtonRight, player)) {
+  } else if (JustPressed(LogicalKey::ButtonRight, player)) {
     OnRight(player);
-  } else if (Pressed(LogicalKey::ButtonUp, player)) {
+  } else if (JustPressed(LogicalKey::ButtonUp, player)) {
     OnUp(player);
-  } else if (Pressed(LogicalKey::ButtonDown, player)) {
+  } else if (JustPressed(LogicalKey::ButtonDown, player)) {
     OnDown(player);
   }
-  if (Pressed(LogicalKey::Decision, player)) OnDecision(player);
-  if (Pressed(LogicalKey::Cancel, player)) OnCancel(player);
+  if (JustPressed(LogicalKey::Decision, player)) OnDecision(player);
+  if (JustPressed(LogicalKey::Cancel, player)) OnCancel(player);
 }
 
 void GameModeMainMenu::OnLeft(int player) {

@@ -23,6 +23,7 @@ using platform::Color;
 using platform::Matrix;
 using platform::Rect;
 using platform::Vec3;
+using platform::WithAlpha;
 
 constexpr float kItemX = 450;
 constexpr std::array<float, 3> kItemY = {380, 520, 660};
@@ -47,14 +48,6 @@ constexpr Color kHighlight = 0xFF9696;
 
 constexpr float kMaxWave = 10;
 constexpr float kMaxSwell = 0.12f;
-
-bool Pressed(LogicalKey key, int player) {
-  return GetPlayerKeyState(key, player).state == KeyState::Pressed;
-}
-
-Color WithAlpha(Color rgb, std::int32_t alpha) {
-  return static_cast<Color>(alpha) << 24 | (rgb & 0xFFFFFF);
-}
 
 /// A draw of `RandomUnit`, as a float that is below 1 for certain.
 float NextUnit() {
@@ -159,8 +152,8 @@ void GameModeTitle::ReleasePictures() {
 
 void GameModeTitle::MoveCursors(int player) {
   if (DifficultyWindow::IsOpen()) DifficultyWindow::Update(player);
-  const bool up = Pressed(LogicalKey::ButtonUp, player);
-  if (!up && !Pressed(LogicalKey::ButtonDown, player)) return;
+  const bool up = JustPressed(LogicalKey::ButtonUp, player);
+  if (!up && !JustPressed(LogicalKey::ButtonDown, player)) return;
   if (!DifficultyWindow::IsOpen()) wave_ = swell_ = 0;
   if (state_ == TitleState::Menu) {
     select_.Play();
@@ -179,7 +172,7 @@ void GameModeTitle::MoveCursors(int player) {
 }
 
 GameModeTitle::Turn GameModeTitle::HandleChoice(int player) {
-  if (Pressed(LogicalKey::Cancel, player)) {
+  if (JustPressed(LogicalKey::Cancel, player)) {
     if (state_ == TitleState::Menu) {
       cancel_.Play();
       menuCursor_ = TitleMenuItem::Exit;
@@ -194,7 +187,7 @@ GameModeTitle::Turn GameModeTitle::HandleChoice(int player) {
   if (state_ == TitleState::PressAnyKey) {
     for (const LogicalKey key : {LogicalKey::Decision, LogicalKey::Cancel, LogicalKey::Bom,
                                  LogicalKey::Acsion, LogicalKey::Shot}) {
-      if (Pressed(key, player)) {
+      if (JustPressed(key, player)) {
         state_ = TitleState::Opening;
         break;
       }
@@ -202,7 +195,7 @@ GameModeTitle::Turn GameModeTitle::HandleChoice(int player) {
     return Turn::Next;
   }
   const bool choosing = state_ == TitleState::Menu || state_ == TitleState::PlayerCountSelect;
-  if (!choosing || !Pressed(LogicalKey::Decision, player) || menuAlpha_ != kOpaque) {
+  if (!choosing || !JustPressed(LogicalKey::Decision, player) || menuAlpha_ != kOpaque) {
     return Turn::Next;
   }
   decision_.Play();
@@ -254,7 +247,7 @@ void GameModeTitle::LeaveFor(PendingMode next) {
 }
 
 std::int32_t GameModeTitle::GetPlayerCountChoice(int player) const {
-  if (state_ == TitleState::PlayerCountSelect && Pressed(LogicalKey::Decision, player)) {
+  if (state_ == TitleState::PlayerCountSelect && JustPressed(LogicalKey::Decision, player)) {
     return playerCountCursor_;
   }
   return 2;

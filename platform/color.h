@@ -15,6 +15,11 @@ constexpr Color ColorArgb(std::uint8_t alpha, std::uint8_t red, std::uint8_t gre
   return Color{alpha} << 24 | Color{red} << 16 | Color{green} << 8 | Color{blue};
 }
 
+/// `rgb` with the opacity `alpha`, from 0 to 255; values outside are clamped.
+constexpr Color WithAlpha(Color rgb, std::int32_t alpha) {
+  return static_cast<Color>(std::clamp(alpha, 0, 255)) << 24 | (rgb & 0xFFFFFF);
+}
+
 /// Rounds a channel of 0 to 1 to a byte; values outside are clamped.
 constexpr std::uint8_t ChannelToByte(float channel) {
   return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * 255.0f + 0.5f);

@@ -33,8 +33,6 @@ constexpr platform::ColorF kDownGrey{100 / 255.0f, 100 / 255.0f, 100 / 255.0f, 1
 
 KeyInput Key(LogicalKey key, int player) { return GetPlayerKeyState(key, player); }
 
-bool Pressed(LogicalKey key, int player) { return Key(key, player).state == KeyState::Pressed; }
-
 /// Taken on the first turn of the run and kept, like every setting of the window.
 float TurnSensitivity() {
   static const float sensitivity = SystemConfig::Instance().TurnSensitivity;
@@ -137,7 +135,7 @@ void CharacterBase::Update() {
   UpdateMatrices();
   // Only where the weapon is updated: elsewhere a reload would loop its sound without an end.
   const bool armed = state_ == CharacterState::Normal || state_ == CharacterState::Dodge;
-  if (armed && weapon_ && Pressed(LogicalKey::Reload, playerIndex_)) weapon_->StartReload();
+  if (armed && weapon_ && JustPressed(LogicalKey::Reload, playerIndex_)) weapon_->StartReload();
   UpdateWeapon();
   lockOnTarget_.reset();
 }
@@ -169,7 +167,7 @@ void CharacterBase::UpdateNormal() {
 }
 
 bool CharacterBase::TryStartDodge(float amount, platform::Vec2 position) {
-  if (!Pressed(LogicalKey::Dogi, playerIndex_) || !(amount > 0)) return false;
+  if (!JustPressed(LogicalKey::Dogi, playerIndex_) || !(amount > 0)) return false;
   actionFrame_ = 0;
   state_ = CharacterState::Dodge;
   StartDodge(moveAngle_);
@@ -182,7 +180,7 @@ void CharacterBase::UpdateStock() {
   if (mortalAttackRechargeTimer_ > 0) {
     CountDownRecharge();
   } else if (mortalAttackStock_ > 0) {
-    if (Pressed(LogicalKey::Bom, playerIndex_)) {
+    if (JustPressed(LogicalKey::Bom, playerIndex_)) {
       --mortalAttackStock_;
       state_ = CharacterState::MortalAttack;
       StartMortalAttack();

@@ -10,4 +10,9 @@ namespace ostrel_game {
 /// which a fast mouse takes beyond 1.
 KeyInput GetPlayerKeyState(LogicalKey key, int player);
 
+/// Whether `player` pressed `key` in this frame: not held since an earlier one.
+inline bool JustPressed(LogicalKey key, int player) {
+  return GetPlayerKeyState(key, player).state == KeyState::Pressed;
+}
+
 }  // namespace ostrel_game

@@ -56,10 +56,6 @@ HResult LoadRequired(TextureHandle& handle, const std::string& path) {
   return E_FAIL;
 }
 
-platform::Color WithAlpha(platform::Color rgb, float alpha) {
-  return static_cast<platform::Color>(static_cast<std::uint8_t>(alpha)) << 24 | (rgb & 0xFFFFFF);
-}
-
 }  // namespace
 
 HResult ConversationWindow::InitResources() {
@@ -175,18 +171,19 @@ void ConversationWindow::Draw(platform::SpriteBatch& sprite) const {
   sprite.SetTransform({});
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
   sprite.Draw(shared.blackBack.Get(), {}, {}, {0, 0, kBackDepth},
-              WithAlpha(platform::kWhite, backAlpha_));
+              platform::WithAlpha(platform::kWhite, static_cast<std::int32_t>(backAlpha_)));
   sprite.Flush();
   standPictures_.Draw(sprite, shared.standPictures);
   sprite.Flush();
 
-  const platform::Color windowColor = WithAlpha(platform::kWhite, windowAlpha_);
+  const platform::Color windowColor =
+      platform::WithAlpha(platform::kWhite, static_cast<std::int32_t>(windowAlpha_));
   constexpr platform::Vec3 window{kWindowX, kWindowY, kWindowDepth};
   sprite.Draw(shared.window.Get(), {}, {}, window, windowColor);
   DrawTextCursor(sprite, {window.x + 810, window.y + 195, kWindowDepth}, windowColor);
 
   sprite.SetTransform(platform::MatrixTranslation(0, 0, kTextDepth));
-  const platform::Color textColor = WithAlpha(0, windowAlpha_);
+  const platform::Color textColor = platform::WithAlpha(0, static_cast<std::int32_t>(windowAlpha_));
   const ConversationEntry& entry = entries_[static_cast<std::size_t>(entryIndex_)];
   if (shared.nameFont) {
     shared.nameFont->DrawTextCp932(sprite, entry.speakerName, kNameArea,
