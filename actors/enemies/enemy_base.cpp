@@ -1,16 +1,21 @@
 #include "actors/enemies/enemy_base.h"
 
+#include <numbers>
+
 #include "actors/bullets/bullet_base.h"
 #include "actors/effects/burst_effects.h"
 #include "actors/effects/effect_list.h"
 #include "actors/enemies/difficulty_scaling.h"
 #include "engine/difficulty.h"
 #include "engine/parameter_file.h"
+#include "stage/physics/box2d_manager.h"
 
 namespace ostrel_game {
 namespace {
 
 constexpr platform::ColorF kWhiteSpark{1, 1, 1, 1};
+/// Angle 0 is to the right; the enemies start facing up the screen.
+constexpr float kFacingUp = -std::numbers::pi_v<float> / 2;
 
 }  // namespace
 
@@ -20,6 +25,16 @@ std::int32_t EnemyBase::ScaledHitPoint(const char* key) {
 
 std::int32_t EnemyBase::ScaledAttackPower(std::int32_t power) {
   return ScaleByDifficulty(power, EnemyAttackPowerMagni);
+}
+
+void EnemyBase::MakeRoundBody(box2d::Box2DManager& world, const platform::Vec2& position,
+                              const RoundBodyTuning& tuning) {
+  body_ = world.CreateDynamicCircleBody(*this, position.x, position.y, kFacingUp, tuning.radius,
+                                        {.density = tuning.density,
+                                         .friction = tuning.friction,
+                                         .restitution = tuning.restitution,
+                                         .filter = box2d::CollisionCategory::Enemy});
+  body_->SetDamping(tuning.angularDamping, LinearDampingInMetres(tuning.linearDamping));
 }
 
 platform::Vec2 EnemyBase::Position() const {

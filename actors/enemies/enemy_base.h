@@ -78,6 +78,24 @@ class EnemyBase : public box2d::ObjectOnBox2D {
   static std::int32_t ScaledHitPoint(const char* key);
   /// A shot's attack power times the difficulty's factor.
   static std::int32_t ScaledAttackPower(std::int32_t power);
+  /// What the tuning file says of an enemy's round body.
+  struct RoundBodyTuning {
+    /// Pixels.
+    float radius = 0;
+    float density = 0;
+    float friction = 0;
+    float restitution = 0;
+    float angularDamping = 0;
+    /// Scaled like a length in pixels: see `LinearDampingInMetres`.
+    float linearDamping = 0;
+  };
+  /// The tuning file's linear damping of an enemy goes to Box2D times the metres per pixel, as if
+  /// it were a length: the enemies were tuned to glide that far.
+  static constexpr float LinearDampingInMetres(float tuned) { return box2d::ToMetres(tuned); }
+  /// Makes the enemy's body: a dynamic circle at `position` (pixels), facing up.
+  void MakeRoundBody(box2d::Box2DManager& world, const platform::Vec2& position,
+                     const RoundBodyTuning& tuning);
+
   /// The body's angle in radians; 0 while there is no body.
   float Angle() const;
 

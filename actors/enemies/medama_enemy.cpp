@@ -116,16 +116,9 @@ void MedamaEnemy::Start(box2d::Box2DManager& world, EnemyBulletManager& enemyBul
   enemyBullets_ = &enemyBullets;
   effects_ = &effects;
   world_ = &world;
-  body_ = world.CreateDynamicCircleBody(*this, position.x, position.y, -kQuarterTurn,
-                                        Tune::ScaleContControl * Tune::BodyRadius,
-                                        {.density = Tune::BodyDensity,
-                                         .friction = Tune::BodyFriction,
-                                         .restitution = Tune::BodyRestitution,
-                                         .filter = box2d::CollisionCategory::Enemy});
-  if (b2Body* body = body_->Get()) {
-    body->SetAngularDamping(Tune::BodyAngularDamping);
-    body->SetLinearDamping(Tune::BodyLinearDamping * 0.02f);
-  }
+  MakeRoundBody(world, position,
+                {Tune::ScaleContControl * Tune::BodyRadius, Tune::BodyDensity, Tune::BodyFriction,
+                 Tune::BodyRestitution, Tune::BodyAngularDamping, Tune::BodyLinearDamping});
   modeSteps_ = {&MedamaEnemy::UpdateOddWay, &MedamaEnemy::UpdateEvenWay,
                 &MedamaEnemy::UpdateOmnidirectional, &MedamaEnemy::UpdateBeam,
                 &MedamaEnemy::UpdateDeath};

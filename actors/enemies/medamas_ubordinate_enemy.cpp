@@ -70,16 +70,9 @@ void MedamasUbordinateEnemy::Start(box2d::Box2DManager& world, EnemyBulletManage
   enemyBullets_ = &enemyBullets;
   objects_ = &objects;
   effects_ = &effects;
-  body_ =
-      world.CreateDynamicCircleBody(*this, position.x, position.y, -kQuarterTurn, Tune::BodyRadius,
-                                    {.density = Tune::BodyDensity,
-                                     .friction = Tune::BodyFriction,
-                                     .restitution = Tune::BodyRestitution,
-                                     .filter = box2d::CollisionCategory::Enemy});
-  if (b2Body* body = body_->Get()) {
-    body->SetAngularDamping(Tune::BodyAngularDamping);
-    body->SetLinearDamping(Tune::BodyLinearDamping * 0.02f);
-  }
+  MakeRoundBody(world, position,
+                {Tune::BodyRadius, Tune::BodyDensity, Tune::BodyFriction, Tune::BodyRestitution,
+                 Tune::BodyAngularDamping, Tune::BodyLinearDamping});
   glowScale_ = kGlowAtRest;
   target_ = kNoTarget;
   strafeCounter_ = 0;

@@ -92,16 +92,9 @@ void SiraYukiEnemy::Start(box2d::Box2DManager& world, EnemyBulletManager& enemyB
   spinDirection_ = 1;
   spinAngle_ = 0;
   shield_ = FullBarrier();
-  body_ =
-      world.CreateDynamicCircleBody(*this, position.x, position.y, -kQuarterTurn, Tune::BodyRadius,
-                                    {.density = Tune::BodyDensity,
-                                     .friction = Tune::BodyFriction,
-                                     .restitution = Tune::BodyRestitution,
-                                     .filter = box2d::CollisionCategory::Enemy});
-  if (b2Body* body = body_->Get()) {
-    body->SetAngularDamping(Tune::BodyAngularDamping);
-    body->SetLinearDamping(Tune::BodyLinearDamping * 0.02f);
-  }
+  MakeRoundBody(world, position,
+                {Tune::BodyRadius, Tune::BodyDensity, Tune::BodyFriction, Tune::BodyRestitution,
+                 Tune::BodyAngularDamping, Tune::BodyLinearDamping});
 }
 
 platform::Vec2 SiraYukiEnemy::TargetPosition() const {

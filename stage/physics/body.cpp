@@ -84,6 +84,13 @@ void Body::SetPositionPixels(float x, float y) {
   Change([to = ToMetres(x, y)](b2Body& body) { body.SetTransform(to, body.GetAngle()); });
 }
 
+void Body::SetDamping(float angular, float linear) {
+  if (b2Body* body = Get()) {
+    body->SetAngularDamping(angular);
+    body->SetLinearDamping(linear);
+  }
+}
+
 void Body::ApplyImpulseByAngle(float power, float angle, float x, float y) {
   const b2Vec2 impulse = ToMetres(std::cos(angle) * power, std::sin(angle) * power);
   if (b2Body* body = Get()) body->ApplyLinearImpulse(impulse, ToMetres(x, y), /*wake=*/true);

@@ -37,6 +37,8 @@ class Body : public std::enable_shared_from_this<Body> {
   void SetAngle(float angle);
   /// Keeps the angle. At the end of the step when inside it.
   void SetPositionPixels(float x, float y);
+  /// How fast the body's turning and moving die away, as Box2D takes them (per second).
+  void SetDamping(float angular, float linear);
   /// At the world point (x, y); wakes the body.
   void ApplyImpulseByAngle(float power, float angle, float x, float y);
   /// In kilograms, until the next `SetFilter` brings back the mass of the fixtures. At the end of

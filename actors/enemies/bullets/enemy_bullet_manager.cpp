@@ -7,33 +7,16 @@
 namespace ostrel_game {
 namespace {
 
-struct BulletClass {
-  HResult (*load)();
-  void (*release)();
-};
-
 /// In the order of loading.
 constexpr std::array kBulletClasses = {
-    BulletClass{&EnemyNormalBullet::LoadResources, &EnemyNormalBullet::ReleaseResources},
-    BulletClass{&EnemyLaserBullet::LoadResources, &EnemyLaserBullet::ReleaseResources},
-    BulletClass{&EnemyShakeBullet::LoadResources, &EnemyShakeBullet::ReleaseResources},
-    BulletClass{&EnemySnowBullet1::LoadResources, &EnemySnowBullet1::ReleaseResources},
-    BulletClass{&EnemySnowBullet::LoadResources, &EnemySnowBullet::ReleaseResources},
+    kResourcesOf<EnemyNormalBullet>, kResourcesOf<EnemyLaserBullet>, kResourcesOf<EnemyShakeBullet>,
+    kResourcesOf<EnemySnowBullet1>,  kResourcesOf<EnemySnowBullet>,
 };
 
 }  // namespace
 
-EnemyBulletManager::~EnemyBulletManager() {
-  for (const BulletClass& bullet : kBulletClasses) bullet.release();
-  Clear();
-}
+EnemyBulletManager::~EnemyBulletManager() { ReleaseClasses(kBulletClasses); }
 
-HResult EnemyBulletManager::LoadResources() {
-  Clear();
-  for (const BulletClass& bullet : kBulletClasses) {
-    if (Failed(bullet.load())) return E_FAIL;
-  }
-  return S_OK;
-}
+HResult EnemyBulletManager::LoadResources() { return LoadClasses(kBulletClasses); }
 
 }  // namespace ostrel_game

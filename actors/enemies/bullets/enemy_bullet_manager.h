@@ -12,8 +12,8 @@ class EnemyBulletManager final : public BulletManager {
   /// Releases every shared picture and sound, then the bullets that are left.
   ~EnemyBulletManager() override;
 
-  /// Empties the list, then loads each bullet class's picture and hit sound; E_FAIL at the first
-  /// failure.
+  /// Empties the list, then loads each bullet class's picture and hit sound; E_FAIL when one
+  /// failed.
   HResult LoadResources() override;
 };
 
