@@ -3,72 +3,68 @@
 #include "actors/bullets/mine_bullet.h"
 #include "actors/bullets/missile_bullet.h"
 #include "actors/bullets/rocket_bullet.h"
-#include "actors/weapons/weapon_base.h"
+#include "actors/weapons/one_shot_weapon.h"
 
 // The weapons whose bullets do their damage by exploding, which hurts their shooter too.
 namespace ostrel_game {
 
-/// One rocket a shot, straight along the aim, with a muzzle flash.
-class RocketLauncherBasic final : public WeaponBase {
+/// The launchers share the muzzle flash's picture: the first to load it holds it, and whichever
+/// goes first lets it go, which is only at the end of the stage.
+HResult LoadMuzzleFlash();
+void ReleaseMuzzleFlash();
+
+/// A weapon that shows the muzzle flash with each shot.
+template <class ValuesType, const WeaponResources& kPaths>
+class LauncherWeapon : public OneShotWeapon<ValuesType, kPaths> {
  public:
-  struct Values {
-    std::int32_t shotInterval = 0;
-    RocketParameters rocket;
-  };
+  using OneShotWeapon<ValuesType, kPaths>::OneShotWeapon;
+  ~LauncherWeapon() override { ReleaseMuzzleFlash(); }
 
-  RocketLauncherBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
-                      EffectList& effects, const Values& values)
-      : WeaponBase(std::move(section), owner, bullets, effects), values_(values) {}
-  ~RocketLauncherBasic() override;
+  HResult LoadResources() override {
+    return Failed(OneShotWeapon<ValuesType, kPaths>::LoadResources()) ? E_FAIL : LoadMuzzleFlash();
+  }
+};
 
-  HResult LoadResources() override;
-  bool Fire(const platform::Vec2& origin, float angle) override;
+struct RocketLauncherValues {
+  std::int32_t shotInterval = 0;
+  RocketParameters rocket;
+};
+
+/// One rocket a shot, straight along the aim, with a muzzle flash.
+class RocketLauncherBasic final : public LauncherWeapon<RocketLauncherValues, kRocketLauncher> {
+ public:
+  using LauncherWeapon::LauncherWeapon;
 
  private:
-  Values values_;
-  SoundHandle shotSound_;
+  void Shoot(const platform::Vec2& origin, float angle) override;
+};
+
+struct MissileValues {
+  std::int32_t shotInterval = 0;
+  MissileParameters missile;
 };
 
 /// One homing missile a shot, at the enemy the owner has locked on to, with a muzzle flash.
-class MissileBasic final : public WeaponBase {
+class MissileBasic final : public LauncherWeapon<MissileValues, kMissile> {
  public:
-  struct Values {
-    std::int32_t shotInterval = 0;
-    MissileParameters missile;
-  };
-
-  MissileBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
-               EffectList& effects, const Values& values)
-      : WeaponBase(std::move(section), owner, bullets, effects), values_(values) {}
-  ~MissileBasic() override;
-
-  HResult LoadResources() override;
-  bool Fire(const platform::Vec2& origin, float angle) override;
+  using LauncherWeapon::LauncherWeapon;
 
  private:
-  Values values_;
-  SoundHandle shotSound_;
+  void Shoot(const platform::Vec2& origin, float angle) override;
+};
+
+struct MineValues {
+  std::int32_t shotInterval = 0;
+  MineParameters mine;
 };
 
 /// One mine a shot, laid at the muzzle.
-class MineBasic final : public WeaponBase {
+class MineBasic final : public OneShotWeapon<MineValues, kMine> {
  public:
-  struct Values {
-    std::int32_t shotInterval = 0;
-    MineParameters mine;
-  };
-
-  MineBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
-            EffectList& effects, const Values& values)
-      : WeaponBase(std::move(section), owner, bullets, effects), values_(values) {}
-  ~MineBasic() override;
-
-  HResult LoadResources() override;
-  bool Fire(const platform::Vec2& origin, float angle) override;
+  using OneShotWeapon::OneShotWeapon;
 
  private:
-  Values values_;
-  SoundHandle shotSound_;
+  void Shoot(const platform::Vec2& origin, float angle) override;
 };
 
 }  // namespace ostrel_game

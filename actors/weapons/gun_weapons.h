@@ -1,79 +1,59 @@
 #pragma once
 
 #include "actors/bullets/character_bullet.h"
-#include "actors/weapons/weapon_base.h"
+#include "actors/weapons/one_shot_weapon.h"
 
 // The weapons that fire plain bullets, which deal their damage on contact.
 namespace ostrel_game {
 
+struct AssaultRifleValues {
+  std::int32_t shotInterval = 0;
+  /// Radians: the full width of the spread.
+  float variability = 0;
+  BulletParameters bullet;
+};
+
 /// One bullet a shot, spread at random within `variability`.
-class AssaultRifleBasic final : public WeaponBase {
+class AssaultRifleBasic final : public OneShotWeapon<AssaultRifleValues, kAssaultRifle> {
  public:
-  struct Values {
-    std::int32_t shotInterval = 0;
-    /// Radians: the full width of the spread.
-    float variability = 0;
-    BulletParameters bullet;
-  };
-
-  AssaultRifleBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
-                    EffectList& effects, const Values& values)
-      : WeaponBase(std::move(section), owner, bullets, effects), values_(values) {}
-  ~AssaultRifleBasic() override;
-
-  HResult LoadResources() override;
-  bool Fire(const platform::Vec2& origin, float angle) override;
+  using OneShotWeapon::OneShotWeapon;
 
  private:
-  Values values_;
-  SoundHandle shotSound_;
+  void Shoot(const platform::Vec2& origin, float angle) override;
+};
+
+struct ShotGunValues {
+  std::int32_t shotInterval = 0;
+  float variability = 0;
+  /// Pellets a shot, half in each volley.
+  std::uint32_t bulletNum = 0;
+  BulletParameters bullet;
 };
 
 /// Two volleys of pellets a shot, on two frames, each pellet spread at random.
-class ShotGunBasic final : public WeaponBase {
+class ShotGunBasic final : public OneShotWeapon<ShotGunValues, kShotGun> {
  public:
-  struct Values {
-    std::int32_t shotInterval = 0;
-    float variability = 0;
-    /// Pellets a shot, half in each volley.
-    std::uint32_t bulletNum = 0;
-    BulletParameters bullet;
-  };
+  using OneShotWeapon::OneShotWeapon;
 
-  ShotGunBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
-               EffectList& effects, const Values& values)
-      : WeaponBase(std::move(section), owner, bullets, effects), values_(values) {}
-  ~ShotGunBasic() override;
-
-  HResult LoadResources() override;
   bool Fire(const platform::Vec2& origin, float angle) override;
 
  private:
-  void FireVolley(const platform::Vec2& origin, float angle);
+  /// One volley.
+  void Shoot(const platform::Vec2& origin, float angle) override;
+};
 
-  Values values_;
-  SoundHandle shotSound_;
+struct BoundGunValues {
+  std::int32_t shotInterval = 0;
+  BulletParameters bullet;
 };
 
 /// One bullet a shot, straight along the aim, that bounces off walls.
-class BoundGunBasic final : public WeaponBase {
+class BoundGunBasic final : public OneShotWeapon<BoundGunValues, kBoundGun> {
  public:
-  struct Values {
-    std::int32_t shotInterval = 0;
-    BulletParameters bullet;
-  };
-
-  BoundGunBasic(WeaponSection section, CharacterBase& owner, CharacterBulletManager& bullets,
-                EffectList& effects, const Values& values)
-      : WeaponBase(std::move(section), owner, bullets, effects), values_(values) {}
-  ~BoundGunBasic() override;
-
-  HResult LoadResources() override;
-  bool Fire(const platform::Vec2& origin, float angle) override;
+  using OneShotWeapon::OneShotWeapon;
 
  private:
-  Values values_;
-  SoundHandle shotSound_;
+  void Shoot(const platform::Vec2& origin, float angle) override;
 };
 
 }  // namespace ostrel_game
