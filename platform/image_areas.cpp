@@ -65,9 +65,10 @@ std::vector<Rect> VisibleAreas(const Image& image, int tile) {
     const int bottom = std::min(top + tile, image.height);
     std::vector<Rect> next;
     for (const auto& [left, right] : VisibleRuns(image, top, bottom, tile)) {
-      const auto same = std::find_if(open.begin(), open.end(), [&](const Rect& r) {
-        return r.left == left && r.right == right;
-      });
+      // Clang does not capture structured bindings themselves.
+      const auto same = std::find_if(
+          open.begin(), open.end(),
+          [l = left, r = right](const Rect& run) { return run.left == l && run.right == r; });
       if (same != open.end()) {
         next.push_back({left, same->top, right, bottom});
         open.erase(same);

@@ -247,8 +247,9 @@ bool FieldMap::IsOpaqueGround(std::int32_t chip) const {
 void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view,
                          int firstColumn, int firstRow, int endColumn, int endRow,
                          const platform::Rect& screen) const {
-  const auto [top, bottom] = Clamp(firstRow, endRow, rows_.size());
-  const auto drawWhere = [&](bool opaque) {
+  // Clang does not capture structured bindings: the rows go in as copies.
+  const auto rows = Clamp(firstRow, endRow, rows_.size());
+  const auto drawWhere = [&, top = rows.first, bottom = rows.second](bool opaque) {
     for (std::size_t row = top; row < bottom; ++row) {
       const auto& chips = rows_[row];
       const auto [left, right] = Clamp(firstColumn, endColumn, chips.size());

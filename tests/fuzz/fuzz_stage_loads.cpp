@@ -69,6 +69,3 @@ void Fuzz(std::string_view bytes) {
   }
   world.Forget();
 }
-
-// Fontconfig keeps a little of what it allocates for the stage's font for good.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }

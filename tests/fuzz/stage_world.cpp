@@ -68,3 +68,6 @@ void StageWorld::Forget() {
 }
 
 }  // namespace fuzzing
+
+// Fontconfig keeps a little of what it allocates for the game's fonts for good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so"; }
