@@ -1,8 +1,14 @@
 #include "platform/glyph_cache.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <ft2build.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <map>
+#include <mutex>
 #include <optional>
 
 #include "platform/background_work.h"
@@ -46,6 +52,46 @@ std::optional<FontFile> FindFontFile(const std::string& family) {
   return file;
 }
 
+/// A font file mapped into memory once for every face of it: each face read through a mapping of
+/// its own would count the pages it touched once more.
+class MappedFont {
+ public:
+  static std::shared_ptr<const MappedFont> Open(const std::string& path) {
+    static std::mutex mutex;
+    static std::map<std::string, std::weak_ptr<const MappedFont>> byPath;
+    const std::lock_guard lock(mutex);
+    if (auto mapped = byPath[path].lock()) return mapped;
+    auto mapped = std::make_shared<const MappedFont>(path);
+    if (!mapped->bytes_) return nullptr;
+    byPath[path] = mapped;
+    return mapped;
+  }
+
+  explicit MappedFont(const std::string& path) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return;
+    struct stat status {};
+    if (fstat(file, &status) == 0 && status.st_size > 0) {
+      size_ = static_cast<std::size_t>(status.st_size);
+      void* bytes = mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, file, 0);
+      if (bytes != MAP_FAILED) bytes_ = static_cast<const FT_Byte*>(bytes);
+    }
+    close(file);
+  }
+  MappedFont(const MappedFont&) = delete;
+  MappedFont& operator=(const MappedFont&) = delete;
+  ~MappedFont() {
+    if (bytes_) munmap(const_cast<FT_Byte*>(bytes_), size_);
+  }
+
+  const FT_Byte* Bytes() const { return bytes_; }
+  FT_Long Size() const { return static_cast<FT_Long>(size_); }
+
+ private:
+  const FT_Byte* bytes_ = nullptr;
+  std::size_t size_ = 0;
+};
+
 Texture ToTexture(const FT_Bitmap& bitmap, int margin) {
   const int width = static_cast<int>(bitmap.width);
   const int height = static_cast<int>(bitmap.rows);
@@ -84,8 +130,14 @@ bool GlyphCache::Open(const std::string& family) {
   if (!file || FT_Init_FreeType(&library) != 0) return false;
   library_.reset(library);
 
+  // FreeType reads the face from memory, never copying the file.
+  auto mapped = MappedFont::Open(file->path);
   FT_Face face = nullptr;
-  if (FT_New_Face(library, file->path.c_str(), file->index, &face) != 0) return false;
+  if (!mapped ||
+      FT_New_Memory_Face(library, mapped->Bytes(), mapped->Size(), file->index, &face) != 0) {
+    return false;
+  }
+  fontFile_ = std::move(mapped);
   face_.reset(face);
 
   FT_Size_RequestRec size{FT_SIZE_REQUEST_TYPE_REAL_DIM, 0, cellHeight_ * kSubpixels, 0, 0};

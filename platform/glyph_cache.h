@@ -43,6 +43,8 @@ class GlyphCache {
   int cellHeight_;
   bool bold_;
   std::unique_ptr<FT_LibraryRec_, Closer> library_;
+  /// The bytes the face reads, shared by every face of the file; it outlives the face.
+  std::shared_ptr<const void> fontFile_;
   std::unique_ptr<FT_FaceRec_, Closer> face_;
   std::unordered_map<char32_t, Glyph> glyphs_;
   std::string family_;
