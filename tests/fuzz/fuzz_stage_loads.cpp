@@ -2,13 +2,10 @@
 // The input: a byte for the stage, a byte for which of its files, then that file's bytes.
 #include <algorithm>
 #include <array>
-#include <list>
 #include <map>
 
 #include "app/globals.h"
 #include "engine/pack_files.h"
-#include "engine/sound_manager.h"
-#include "engine/texture_manager.h"
 #include "frontend/stage_starter.h"
 #include "tests/fuzz/fuzz_target.h"
 #include "tests/fuzz/stage_world.h"
@@ -19,35 +16,16 @@ using namespace ostrel_game;
 
 constexpr int kFramesPlayed = 20;
 
-/// Holds every picture and sound of the packs, so that a stage finds them decoded and each input
-/// costs only what reads the damaged file.
-struct WarmPacks {
-  WarmPacks() {
-    for (const auto& pack : varnellibrary::PackFileList()) {
-      for (const std::u16string& wide : pack->Names()) {
-        std::string name;
-        for (const char16_t unit : wide) name.push_back(static_cast<char>(unit));
-        if (name.ends_with(".png")) pictures.emplace_back().Load(name);
-        if (name.ends_with(".wav")) sounds.emplace_back().Load(name);
-      }
-    }
-  }
-
-  std::list<TextureHandle> pictures;
-  std::list<SoundHandle> sounds;
-  const std::array<std::vector<std::string>, fuzzing::kStageCount> stageFiles =
-      fuzzing::StageFiles();
-};
-
 }  // namespace
 
 void Fuzz(std::string_view bytes) {
   static fuzzing::StageWorld& world = *new fuzzing::StageWorld();
-  static const WarmPacks& warm = *new WarmPacks();
+  static const fuzzing::HeldPacks& warm = *new fuzzing::HeldPacks();
+  static const auto stageFiles = fuzzing::StageFiles();
   static platform::Font& font = *new platform::Font({92, 700, "MS UI Gothic"});
   if (bytes.size() < 2) return;
   const int scenario = static_cast<unsigned char>(bytes[0]) % fuzzing::kStageCount;
-  const auto& files = warm.stageFiles[scenario];
+  const auto& files = stageFiles[scenario];
   Require(!files.empty());
   const std::string& damaged = files[static_cast<unsigned char>(bytes[1]) % files.size()];
   world.Serve({{damaged, std::string(bytes.substr(2))}});

@@ -54,6 +54,7 @@ void Use(WeaponBase& weapon, fuzzing::StageWorld& stage) {
 
 void Fuzz(std::string_view bytes) {
   static fuzzing::StageWorld& stage = *new fuzzing::StageWorld();
+  [[maybe_unused]] static const fuzzing::HeldPacks& held = *new fuzzing::HeldPacks();
   CharacterBase& owner = Owner(stage);
   const ParameterFile file(bytes);
   if (!file.Error().empty()) return;  // The game does not start; its box names the line.

@@ -22,22 +22,36 @@ void Expect(bool loaded) {
   }
 }
 
+/// The names of every file of the registered packs; the game's own are ASCII.
+std::vector<std::string> PackedNames() {
+  std::vector<std::string> names;
+  for (const auto& pack : varnellibrary::PackFileList()) {
+    for (const std::u16string& wide : pack->Names()) {
+      std::string& name = names.emplace_back();
+      for (const char16_t unit : wide) name.push_back(static_cast<char>(unit < 0x80 ? unit : '?'));
+    }
+  }
+  return names;
+}
+
 }  // namespace
 
 using namespace ostrel_game;
 
+HeldPacks::HeldPacks() {
+  for (const std::string& name : PackedNames()) {
+    if (name.ends_with(".png")) Expect(Succeeded(pictures.emplace_back().Load(name)));
+    if (name.ends_with(".wav")) Expect(Succeeded(sounds.emplace_back().Load(name)));
+  }
+}
+
 std::array<std::vector<std::string>, kStageCount> StageFiles() {
   std::array<std::vector<std::string>, kStageCount> files;
-  for (const auto& pack : varnellibrary::PackFileList()) {
-    for (const std::u16string& wide : pack->Names()) {
-      // The game's own names are ASCII.
-      std::string name;
-      for (const char16_t unit : wide) name.push_back(static_cast<char>(unit < 0x80 ? unit : '?'));
-      const auto stage = name.find("/stage/stage0");
-      if (stage == std::string::npos) continue;
-      const int number = name[stage + 13] - '1';
-      if (number >= 0 && number < kStageCount) files[number].push_back(name);
-    }
+  for (const std::string& name : PackedNames()) {
+    const auto stage = name.find("/stage/stage0");
+    if (stage == std::string::npos) continue;
+    const int number = name[stage + 13] - '1';
+    if (number >= 0 && number < kStageCount) files[number].push_back(name);
   }
   for (auto& names : files) std::ranges::sort(names);
   return files;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "actors/enemies/bullets/enemy_bullet_manager.h"
 #include "actors/enemies/enemy_manager.h"
 #include "actors/items/object_manager.h"
+#include "engine/sound_manager.h"
+#include "engine/texture_manager.h"
 #include "stage/physics/box2d_manager.h"
 #include "tests/support/headless_game.h"
 
@@ -21,6 +24,15 @@ inline constexpr int kStageCount = 6;
 
 /// The maps and conversations of each stage in the registered packs, in order of name.
 std::array<std::vector<std::string>, kStageCount> StageFiles();
+
+/// Holds every picture and sound of the registered packs, so that what a target builds finds
+/// them decoded and each input costs only what reads the fuzzed file.
+struct HeldPacks {
+  HeldPacks();
+
+  std::list<ostrel_game::TextureHandle> pictures;
+  std::list<ostrel_game::SoundHandle> sounds;
+};
 
 /// The working directory before the scratch directory of `HeadlessGame` replaced it.
 struct FormerDirectory {
