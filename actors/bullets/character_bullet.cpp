@@ -9,35 +9,17 @@ using box2d::FilterWord;
 
 constexpr std::uint16_t kCharacterBit = 0x0001;
 
-FilterWord WordOf(const b2Filter& filter, bool meetsCharacters) {
-  const std::uint16_t mask =
-      meetsCharacters ? filter.maskBits | kCharacterBit : filter.maskBits & ~kCharacterBit;
-  return FilterWord{mask} << 16 | filter.categoryBits;
+FilterWord WordOf(FilterWord word, bool meetsCharacters) {
+  const auto mask = static_cast<std::uint16_t>(word >> 16);
+  const std::uint16_t meets =
+      meetsCharacters ? mask | kCharacterBit : mask & static_cast<std::uint16_t>(~kCharacterBit);
+  return FilterWord{meets} << 16 | (word & 0xFFFF);
 }
 
-void SetMeetsCharacters(box2d::Body& handle, bool meets) {
-  const b2Body* body = handle.Get();
-  if (!body || !body->GetFixtureList()) return;
-  const b2Filter& filter = body->GetFixtureList()->GetFilterData();
-  handle.SetFilter(WordOf(filter, meets), filter.groupIndex);
-}
-
-/// The library grows the boxes it sorts fixtures by; this grows the tight ones alike.
-b2AABB Enlarged(const b2Fixture& fixture) {
-  b2AABB box = fixture.GetAABB(0);
-  const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
-  box.lowerBound -= margin;
-  box.upperBound += margin;
-  return box;
-}
-
-/// A character's only fixture, or the turret's solid one beside its sensor.
-const b2Fixture* BodyFixture(b2Body& body) {
-  // The library offers a fixture's user data only to those who may change it.
-  for (b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
-    if (fixture->GetUserData().pointer == 0) return fixture;
-  }
-  return nullptr;
+void SetMeetsCharacters(box2d::Body& body, bool meets) {
+  const auto filter = body.GetFilter();
+  if (!filter) return;
+  body.SetFilter(WordOf(filter->first, meets), filter->second);
 }
 
 }  // namespace
@@ -50,7 +32,7 @@ void CharacterBullet::Start(const platform::Vec2& position, float angle, box2d::
 }
 
 bool CharacterBullet::Update() {
-  if (insideShooter_ && body_ && body_->Get() && !StillInsideShooter()) {
+  if (insideShooter_ && body_ && body_->Exists() && !StillInsideShooter()) {
     insideShooter_ = false;
     SetMeetsCharacters(*body_, true);
   }
@@ -59,12 +41,8 @@ bool CharacterBullet::Update() {
 
 bool CharacterBullet::StillInsideShooter() const {
   const std::shared_ptr<box2d::Body> shooter = shooter_.lock();
-  b2Body* shooterBody = shooter ? shooter->Get() : nullptr;
-  const b2Fixture* shooterFixture = shooterBody ? BodyFixture(*shooterBody) : nullptr;
-  const b2Fixture* fixture = body_->Get()->GetFixtureList();
   // A shooter without a solid fixture has nothing to leave.
-  if (!shooterFixture || !fixture) return false;
-  return b2TestOverlap(Enlarged(*fixture), Enlarged(*shooterFixture));
+  return shooter && body_->LooseBoundsOverlap(*shooter);
 }
 
 void CharacterBullet::PostSolve(box2d::ObjectOnBox2D& other, const box2d::ContactInfo& info) {

@@ -1,60 +1,46 @@
 #include "actors/bullets/explosible_bullet.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "actors/effects/effect_list.h"
 #include "actors/effects/sheet_effects.h"
+#include "stage/physics/area_query.h"
 #include "stage/physics/box2d_manager.h"
 
 namespace ostrel_game {
+namespace {
 
-class ExplosibleBullet::ExplosionQueryCallBack final : public b2QueryCallback {
- public:
-  ExplosionQueryCallBack(ExplosibleBullet& exploder, const b2Vec2& centre) : exploder_(exploder) {
-    // A negative range from a damaged tuning file would make a box the library cannot search.
-    circle_.m_radius = box2d::ToMetres(std::max(exploder.parameters_.range, 0.0f));
-    circle_.m_p = centre;
-    transform_.SetIdentity();
-  }
-
-  b2AABB Bounds() const {
-    b2AABB bounds;
-    circle_.ComputeAABB(&bounds, transform_, 0);
-    return bounds;
-  }
-
-  bool ReportFixture(b2Fixture* fixture) override {
-    box2d::ObjectOnBox2D& owner = box2d::OwnerOf(*fixture);
-    if (&owner == static_cast<box2d::ObjectOnBox2D*>(static_cast<BulletBase*>(&exploder_))) {
-      return true;
-    }
-    const b2Body& body = *fixture->GetBody();
-    if (!b2TestOverlap(fixture->GetShape(), 0, &circle_, 0, body.GetTransform(), transform_)) {
-      return true;
-    }
-    // At the very centre there is no direction to push in, and so no push.
-    b2Vec2 direction = body.GetPosition() - circle_.m_p;
-    direction.Normalize();
-    const b2Vec2 impulse = box2d::ToMetres(exploder_.parameters_.power) * direction;
-    owner.HitByExplosion(impulse.x, impulse.y, exploder_.parameters_.damage);
-    return true;
-  }
-
- private:
-  ExplosibleBullet& exploder_;
-  b2CircleShape circle_;
-  b2Transform transform_;
-};
-
-void ExplosibleBullet::Explode(const b2Vec2& centre) {
-  if (!world_) return;
-  ExplosionQueryCallBack callback(*this, centre);
-  world_->World().QueryAABB(&callback, callback.Bounds());
+/// The unit vector from `from` to `to`; at the very centre, where there is no direction to push
+/// in, the tiny difference itself.
+platform::Vec2 Direction(const platform::Vec2& from, const platform::Vec2& to) {
+  platform::Vec2 direction{to.x - from.x, to.y - from.y};
+  const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+  if (length < std::numeric_limits<float>::epsilon()) return direction;
+  const float inverse = 1.0f / length;
+  return {direction.x * inverse, direction.y * inverse};
 }
 
-void ExplosibleBullet::BlowUp(const b2Body& body, const SoundHandle& sound) {
-  Explode(body.GetPosition());
-  const platform::Vec2 centre = box2d::ToPixels(body.GetPosition());
+}  // namespace
+
+void ExplosibleBullet::Explode(const platform::Vec2& centre) {
+  if (!world_) return;
+  // A negative range from a damaged tuning file would make a box the library cannot search.
+  const float radius = box2d::ToMetres(std::max(parameters_.range, 0.0f));
+  const auto* self = static_cast<const box2d::ObjectOnBox2D*>(static_cast<BulletBase*>(this));
+  box2d::ForEachInCircle(
+      *world_, centre, radius, [&](box2d::ObjectOnBox2D& owner, const platform::Vec2& position) {
+        if (&owner == self) return;
+        const platform::Vec2 direction = Direction(centre, position);
+        const float power = box2d::ToMetres(parameters_.power);
+        owner.HitByExplosion(power * direction.x, power * direction.y, parameters_.damage);
+      });
+}
+
+void ExplosibleBullet::BlowUp(const box2d::Body& body, const SoundHandle& sound) {
+  Explode(body.GetPositionMetres());
+  const platform::Vec2 centre = body.GetPositionPixels();
   effects_->Add(Explosion2::CreateShared(centre.x, centre.y, parameters_.effectScale));
   sound.Play();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <cstdint>
 
 #include "actors/bullets/bullet_base.h"
 #include "engine/sound_manager.h"
+#include "stage/physics/body.h"
 
 namespace ostrel_game {
 
@@ -30,9 +29,9 @@ class ExplosibleBullet : public virtual BulletBase {
 
   /// Hurts and pushes away every object whose shape overlaps the circle around `centre`
   /// (metres). Never inside the physics step.
-  void Explode(const b2Vec2& centre);
+  void Explode(const platform::Vec2& centre);
   /// Explodes at the body's position, leaves a fireball there and plays `sound`.
-  void BlowUp(const b2Body& body, const SoundHandle& sound);
+  void BlowUp(const box2d::Body& body, const SoundHandle& sound);
 
   const ExplosionParameters& Parameters() const { return parameters_; }
 
@@ -40,8 +39,6 @@ class ExplosibleBullet : public virtual BulletBase {
   box2d::Box2DManager* world_ = nullptr;
 
  private:
-  class ExplosionQueryCallBack;
-
   ExplosionParameters parameters_;
 };
 

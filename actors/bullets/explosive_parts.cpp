@@ -17,11 +17,8 @@ std::shared_ptr<box2d::Body> CreateShellBody(box2d::ObjectOnBox2D& owner,
                                   .friction = 1,
                                   .restitution = 0,
                                   .filter = box2d::CollisionCategory::CharacterBullet});
-  if (b2Body* physics = body->Get()) {
-    physics->SetBullet(true);
-    physics->SetLinearDamping(0);
-    physics->SetAngularDamping(100);
-  }
+  body->SetBullet(true);
+  body->SetDamping(100, 0);
   body->SetVelocityByAngle(speed, angle);
   return body;
 }

@@ -38,7 +38,7 @@ void MineBullet::CreateBody(const platform::Vec2& position, float angle,
 }
 
 bool MineBullet::UpdateBullet() {
-  const b2Body* body = body_ ? body_->Get() : nullptr;
+  const box2d::Body* body = body_ && body_->Exists() ? body_.get() : nullptr;
   if (!body) return false;
   if (!triggered_) return true;
   BlowUp(*body, explosionSound_);

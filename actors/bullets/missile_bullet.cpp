@@ -24,7 +24,7 @@ constexpr platform::Vec3 kTail{-24, 0, 0};
 /// Where a target is, in pixels; nothing while it has no body.
 std::optional<platform::Vec2> PositionOf(const EnemyBase& target) {
   const std::shared_ptr<box2d::Body>& body = target.GetBody();
-  if (!body || !body->Get()) return std::nullopt;
+  if (!body || !body->Exists()) return std::nullopt;
   return body->GetPositionPixels();
 }
 
@@ -68,7 +68,7 @@ void MissileBullet1::CreateBody(const platform::Vec2& position, float angle,
 
 bool MissileBullet1::UpdateBullet() {
   ++age_;
-  const b2Body* body = body_ ? body_->Get() : nullptr;
+  const box2d::Body* body = body_ && body_->Exists() ? body_.get() : nullptr;
   // Its life is looked at first: a missile that strikes something as it runs out just vanishes.
   if (age_ >= aliveFrames_ || !body) return false;
   if (state_ == State::Exploding) {
@@ -81,7 +81,7 @@ bool MissileBullet1::UpdateBullet() {
     }
   }
   // Whatever pushed it, it flies on where it points, at its own speed.
-  body_->SetVelocityByAngle(speed_, body->GetAngle());
+  body_->SetVelocityByAngle(speed_, body_->GetAngle());
   UpdateDrawMatrix();
   const platform::Vec3 tail = platform::TransformPoint(kTail, drawMatrix_);
   effects_->Add(Smoke1::CreateShared(tail.x, tail.y));
@@ -89,7 +89,6 @@ bool MissileBullet1::UpdateBullet() {
 }
 
 void MissileBullet1::TurnToward(const platform::Vec2& target) {
-  const b2Body& body = *body_->Get();
   const platform::Vec2 heading = platform::Vec2Normalize(body_->GetVelocityPixels());
   const platform::Vec2 position = body_->GetPositionPixels();
   const platform::Vec2 toTarget =
@@ -99,7 +98,7 @@ void MissileBullet1::TurnToward(const platform::Vec2& target) {
   const float side = heading.x * toTarget.y - heading.y * toTarget.x;
   if (side == 0) return;
   const float turn = side > 0 ? rotSpeed_ : -rotSpeed_;
-  float angle = body.GetAngle() + turn;
+  float angle = body_->GetAngle() + turn;
   // A turn that would swing past the target's direction takes that direction instead.
   const float after = std::cos(angle) * toTarget.y - std::sin(angle) * toTarget.x;
   if (side > 0 ? after < 0 : after > 0) angle = targetAngle;

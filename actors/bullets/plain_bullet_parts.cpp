@@ -24,11 +24,8 @@ std::shared_ptr<box2d::Body> CreatePlainBulletBody(box2d::ObjectOnBox2D& owner,
                                                    float angularDamping, float speed) {
   std::shared_ptr<box2d::Body> body =
       world.CreateDynamicBoxBody(owner, position.x, position.y, angle, 5, 5, fixture);
-  if (b2Body* physics = body->Get()) {
-    physics->SetLinearDamping(0);
-    physics->SetAngularDamping(angularDamping);
-    physics->SetBullet(true);
-  }
+  body->SetDamping(angularDamping, 0);
+  body->SetBullet(true);
   body->SetVelocityByAngle(speed, angle);
   return body;
 }

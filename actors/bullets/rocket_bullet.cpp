@@ -44,7 +44,7 @@ void RocketBullet::CreateBody(const platform::Vec2& position, float angle,
 
 bool RocketBullet::UpdateBullet() {
   ++age_;
-  const b2Body* body = body_ ? body_->Get() : nullptr;
+  const box2d::Body* body = body_ && body_->Exists() ? body_.get() : nullptr;
   // Its life is looked at first: a rocket that strikes something as it runs out just vanishes.
   if (age_ >= aliveFrames_ || !body) return false;
   if (!explode_) return true;

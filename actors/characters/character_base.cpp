@@ -209,15 +209,14 @@ void CharacterBase::UpdateDodgeState() {
 }
 
 void CharacterBase::UpdateTurn() {
-  b2Body* body = body_ ? body_->Get() : nullptr;
-  if (!body) return;
+  if (!body_ || !body_->Exists()) return;
   const float left = TurnSensitivity() * Key(LogicalKey::ViewLeft, playerIndex_).amount;
   const float right = TurnSensitivity() * Key(LogicalKey::ViewRight, playerIndex_).amount;
   // Positive turns clockwise on the screen. Without input the damping lets the turn die away.
   if (left > 0) {
-    body->SetAngularVelocity(-left);
+    body_->SetAngularVelocity(-left);
   } else if (right > 0) {
-    body->SetAngularVelocity(right);
+    body_->SetAngularVelocity(right);
   }
 }
 
@@ -251,10 +250,7 @@ platform::Vec2 CharacterBase::BodyPosition() const {
   return body_ ? body_->GetPositionPixels() : platform::Vec2{};
 }
 
-float CharacterBase::BodyAngle() const {
-  const b2Body* body = body_ ? body_->Get() : nullptr;
-  return body ? body->GetAngle() : 0;
-}
+float CharacterBase::BodyAngle() const { return body_ ? body_->GetAngle() : 0; }
 
 void CharacterBase::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   if (weapon_) weapon_->Draw(sprite, gunMatrix_, view);
@@ -337,9 +333,7 @@ void CharacterBase::PostSolveWithBullet(BulletBase& bullet, const box2d::Contact
 
 void CharacterBase::HitByExplosion(float impulseX, float impulseY, int damage) {
   TakeDamage(damage);
-  if (b2Body* body = body_ ? body_->Get() : nullptr) {
-    body->ApplyLinearImpulse({impulseX, impulseY}, body->GetPosition(), /*wake=*/true);
-  }
+  if (body_) body_->ApplyImpulseAtOrigin(impulseX, impulseY);
 }
 
 void CharacterBase::HitByEnemyAttack(int damage) { TakeDamage(damage); }

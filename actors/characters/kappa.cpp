@@ -12,6 +12,7 @@
 #include "app/globals.h"
 #include "engine/difficulty.h"
 #include "engine/parameter_file.h"
+#include "stage/physics/area_query.h"
 #include "stage/physics/box2d_manager.h"
 
 namespace ostrel_game {
@@ -75,8 +76,7 @@ void Kappa::StartMortalAttack() {
   slashActive_ = true;
   actionCounter_ = 0;
   attackSound1_.Play();
-  const b2Body* body = body_ ? body_->Get() : nullptr;
-  if (body) attackStart_ = body->GetPosition();
+  if (body_ && body_->Exists()) attackStart_ = body_->GetPositionMetres();
   attackAngle_ = BodyAngle();
   const platform::Vec2 position = BodyPosition();
   effects_->Add(std::make_shared<Flash1>(position.x, position.y, 0.0f, attackAngle_));
@@ -107,52 +107,40 @@ void Kappa::CancelMortalAttack() {
   slashActive_ = false;
 }
 
-void Kappa::HoldAt(const b2Vec2& position) {
-  if (b2Body* body = body_ ? body_->Get() : nullptr) body->SetTransform(position, attackAngle_);
+void Kappa::HoldAt(const platform::Vec2& position) {
+  if (body_) body_->SetTransformMetres(position, attackAngle_);
 }
 
 void Kappa::StartDash() {
   const float speed = box2d::ToMetres(tunables::Kappa::MortalAttackMove);
-  if (b2Body* body = body_ ? body_->Get() : nullptr) {
-    body->SetLinearVelocity({std::cos(attackAngle_) * speed, std::sin(attackAngle_) * speed});
-  }
+  if (body_)
+    body_->SetVelocityMetres(std::cos(attackAngle_) * speed, std::sin(attackAngle_) * speed);
   // Through enemies, bullets and the partner; still stopped by walls, still picking up items.
   if (body_) body_->SetFilter(box2d::CollisionCategory::DashingCharacter, 0);
   attackSound2_.Play();
 }
 
 void Kappa::Cut() {
-  if (const b2Body* body = body_ ? body_->Get() : nullptr) attackEnd_ = body->GetPosition();
-  const b2Vec2 path = attackEnd_ - attackStart_;
-  const float length = path.Length();
+  if (body_ && body_->Exists()) attackEnd_ = body_->GetPositionMetres();
+  const platform::Vec2 path{attackEnd_.x - attackStart_.x, attackEnd_.y - attackStart_.y};
+  const float length = std::sqrt(path.x * path.x + path.y * path.y);
   // Along the path actually travelled; a dash stopped at once still cuts a sliver.
-  const float halfLength = std::max(length / 2, b2_linearSlop);
-  const float halfWidth =
-      std::max(box2d::ToMetres(tunables::Kappa::MortalAttackWidth) / 2, b2_linearSlop);
-  b2PolygonShape box;
-  box.SetAsBox(halfLength, halfWidth, {-length / 2, 0}, 0);
-  const b2Transform transform(attackEnd_, b2Rot(std::atan2(path.y, path.x)));
-  b2AABB bounds;
-  box.ComputeAABB(&bounds, transform, 0);
-  AttackQueryCallBack callback(box, transform, *this);
-  world_->World().QueryAABB(&callback, bounds);
+  const box2d::QueryBox box{.origin = attackEnd_,
+                            .angle = std::atan2(path.y, path.x),
+                            .offset = -length / 2,
+                            .halfLength = length / 2,
+                            .halfWidth = box2d::ToMetres(tunables::Kappa::MortalAttackWidth) / 2};
+  const box2d::ObjectOnBox2D* self = this;
+  box2d::ForEachInBox(*world_, box, [&](box2d::ObjectOnBox2D& owner) {
+    // One call per overlapping fixture; only enemies and spawners answer it.
+    if (&owner != self) owner.HitByCharacterAttack(GetMortalAttackPower());
+  });
   EndDash();
 }
 
 void Kappa::EndDash() {
-  if (b2Body* body = body_ ? body_->Get() : nullptr) body->SetLinearVelocity({0, 0});
+  if (body_) body_->SetVelocityMetres(0, 0);
   if (body_) body_->SetFilter(box2d::CollisionCategory::Character, 0);
-}
-
-bool Kappa::AttackQueryCallBack::ReportFixture(b2Fixture* fixture) {
-  const std::shared_ptr<box2d::Body>& own = attacker_.GetBody();
-  if (own && fixture->GetBody() == own->Get()) return true;
-  if (b2TestOverlap(fixture->GetShape(), 0, &box_, 0, fixture->GetBody()->GetTransform(),
-                    transform_)) {
-    // One call per overlapping fixture; only enemies and spawners answer it.
-    box2d::OwnerOf(*fixture).HitByCharacterAttack(GetMortalAttackPower());
-  }
-  return true;
 }
 
 void Kappa::DrawFrontEffect(const platform::Matrix& view) const {

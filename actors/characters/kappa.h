@@ -1,7 +1,5 @@
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include "actors/characters/sheet_character.h"
 
 namespace ostrel_game {
@@ -17,21 +15,6 @@ class Kappa final : public SheetCharacter {
   static int GetMortalAttackPower();
 
   void DrawFrontEffect(const platform::Matrix& view) const override;
-
-  /// Finds what the cut reaches: every fixture but Kappa's own whose shape overlaps the box.
-  class AttackQueryCallBack final : public b2QueryCallback {
-   public:
-    AttackQueryCallBack(const b2PolygonShape& box, const b2Transform& transform,
-                        const Kappa& attacker)
-        : box_(box), transform_(transform), attacker_(attacker) {}
-
-    bool ReportFixture(b2Fixture* fixture) override;
-
-   private:
-    const b2PolygonShape& box_;
-    const b2Transform& transform_;
-    const Kappa& attacker_;
-  };
 
  protected:
   HResult InitCharacter() override;
@@ -49,11 +32,11 @@ class Kappa final : public SheetCharacter {
   void Cut();
   /// Gives the body back the filter and the stillness that the dash took away.
   void EndDash();
-  void HoldAt(const b2Vec2& position);
+  void HoldAt(const platform::Vec2& position);
 
   /// In metres, as the body reports them.
-  b2Vec2 attackStart_{0, 0};
-  b2Vec2 attackEnd_{0, 0};
+  platform::Vec2 attackStart_{0, 0};
+  platform::Vec2 attackEnd_{0, 0};
   float attackAngle_ = 0;
   bool slashActive_ = false;
   TextureHandle slash_;

@@ -10,7 +10,7 @@ namespace {
 /// Pixels; nothing while the enemy has no body.
 std::optional<platform::Vec2> PositionOf(const EnemyBase& enemy) {
   const auto& body = enemy.GetBody();
-  if (!body || !body->Get()) return std::nullopt;
+  if (!body || !body->Exists()) return std::nullopt;
   return body->GetPositionPixels();
 }
 

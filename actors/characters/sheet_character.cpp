@@ -50,12 +50,9 @@ void SheetCharacter::CreateBody() {
                                        Key("BodyRestitution"), box2d::CollisionCategory::Character,
                                        0};
   body_ = world_->CreateDynamicCircleBody(*this, 0, 0, kStartAngle, Key("BodyRadius"), fixture);
-  if (b2Body* body = body_->Get()) {
-    body->SetAngularDamping(Key("BodyAngularDamping"));
-    body->SetLinearDamping(box2d::ToMetres(Key("BodyLinearDamping")));
-    // Contacts never turn a character; only its player does.
-    body->SetFixedRotation(true);
-  }
+  body_->SetDamping(Key("BodyAngularDamping"), box2d::ToMetres(Key("BodyLinearDamping")));
+  // Contacts never turn a character; only its player does.
+  body_->SetFixedRotation(true);
   UpdateMatrices();
 }
 

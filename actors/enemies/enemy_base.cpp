@@ -41,10 +41,7 @@ platform::Vec2 EnemyBase::Position() const {
   return body_ ? body_->GetPositionPixels() : platform::Vec2{};
 }
 
-float EnemyBase::Angle() const {
-  const b2Body* body = body_ ? body_->Get() : nullptr;
-  return body ? body->GetAngle() : 0;
-}
+float EnemyBase::Angle() const { return body_ ? body_->GetAngle() : 0; }
 
 void EnemyBase::TakeDamage(std::int32_t amount) {
   if (shield_ > 0) {
@@ -55,9 +52,7 @@ void EnemyBase::TakeDamage(std::int32_t amount) {
 }
 
 void EnemyBase::ApplyBlast(float impulseX, float impulseY) {
-  if (b2Body* body = body_ ? body_->Get() : nullptr) {
-    body->ApplyLinearImpulse(b2Vec2(impulseX, impulseY), body->GetPosition(), true);
-  }
+  if (body_) body_->ApplyImpulseAtOrigin(impulseX, impulseY);
 }
 
 void EnemyBase::PostSolveWithBullet(BulletBase& bullet, const box2d::ContactInfo&) {

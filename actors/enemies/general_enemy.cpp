@@ -243,7 +243,7 @@ bool GeneralEnemy::UpdateDeath() {
     const platform::Vec2 at = Position();
     ItemDrop(Tune::ItemDropProbability, *objects_, at, Angle());
     state_ = GeneralEnemyState::Dying;
-    if (b2Body* body = body_->Get()) body->SetAngularVelocity(kDeathSpin);
+    body_->SetAngularVelocity(kDeathSpin);
     body_->SetMass(kCorpseMass);
     AddPooledEffect<EnemyDeathEffect1>(*effects_, at.x, at.y, kDeathGrey);
   }
@@ -274,8 +274,8 @@ bool GeneralEnemy::Update(const Players& players) {
 void GeneralEnemy::HitByExplosion(float impulseX, float impulseY, int damage) {
   hitPoint_ -= damage;
   ApplyBlast(impulseX, impulseY);
-  if (b2Body* body = body_ ? body_->Get() : nullptr) {
-    body->SetAngularVelocity(state_ == GeneralEnemyState::Dying ? kDyingBlastSpin : kDeathSpin);
+  if (body_) {
+    body_->SetAngularVelocity(state_ == GeneralEnemyState::Dying ? kDyingBlastSpin : kDeathSpin);
   }
   if (state_ != GeneralEnemyState::Dying) state_ = GeneralEnemyState::KnockedBack;
 }

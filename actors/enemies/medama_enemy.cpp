@@ -13,6 +13,7 @@
 #include "app/batch.h"
 #include "app/globals.h"
 #include "engine/random.h"
+#include "stage/physics/area_query.h"
 #include "stage/physics/box2d_manager.h"
 
 namespace ostrel_game {
@@ -64,28 +65,6 @@ constexpr float kBeamHalfWidth = 5.67f;
 }  // namespace
 
 /// Hurts what the beam's box covers, the eye itself excepted.
-class MedamaEnemy::AttackQueryCallBack final : public b2QueryCallback {
- public:
-  AttackQueryCallBack(const b2PolygonShape& beam, const b2Transform& transform,
-                      const box2d::ObjectOnBox2D& boss, std::int32_t power)
-      : beam_(beam), transform_(transform), boss_(boss), power_(power) {}
-
-  bool ReportFixture(b2Fixture* fixture) override {
-    box2d::ObjectOnBox2D& owner = box2d::OwnerOf(*fixture);
-    if (&owner != &boss_ && b2TestOverlap(&beam_, 0, fixture->GetShape(), 0, transform_,
-                                          fixture->GetBody()->GetTransform())) {
-      owner.HitByEnemyAttack(power_);
-    }
-    return true;
-  }
-
- private:
-  const b2PolygonShape& beam_;
-  const b2Transform& transform_;
-  const box2d::ObjectOnBox2D& boss_;
-  std::int32_t power_;
-};
-
 MedamaEnemy::MedamaEnemy()
     : EnemyBase(ScaledHitPoint("CodeMedama.HitPoint")),
       oddPower_(ScaledAttackPower(Odd::AttackPower)),
@@ -264,15 +243,16 @@ void MedamaEnemy::FlashBeam() {
 }
 
 void MedamaEnemy::HitWithBeam() {
-  const b2Body* body = body_ ? body_->Get() : nullptr;
-  if (!body || !world_) return;
-  b2PolygonShape beam;
-  beam.SetAsBox(kBeamHalfLength, kBeamHalfWidth, b2Vec2(kBeamHalfLength, 0), 0);
-  const b2Transform& transform = body->GetTransform();
-  b2AABB box;
-  beam.ComputeAABB(&box, transform, 0);
-  AttackQueryCallBack callback(beam, transform, *this, beamPower_);
-  world_->World().QueryAABB(&callback, box);
+  if (!body_ || !body_->Exists() || !world_) return;
+  const box2d::QueryBox beam{.origin = body_->GetPositionMetres(),
+                             .angle = body_->GetAngle(),
+                             .offset = kBeamHalfLength,
+                             .halfLength = kBeamHalfLength,
+                             .halfWidth = kBeamHalfWidth};
+  const box2d::ObjectOnBox2D* self = this;
+  box2d::ForEachInBox(*world_, beam, [&](box2d::ObjectOnBox2D& owner) {
+    if (&owner != self) owner.HitByEnemyAttack(beamPower_);
+  });
 }
 
 void MedamaEnemy::UpdateBeam(const Players& players) {

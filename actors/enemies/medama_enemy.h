@@ -57,7 +57,6 @@ class MedamaEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<M
 
  private:
   using ModeStep = void (MedamaEnemy::*)(const Players&);
-  class AttackQueryCallBack;
 
   static constexpr std::int32_t kPausing = 0;
   static constexpr std::int32_t kAttacking = 1;

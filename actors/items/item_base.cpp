@@ -20,12 +20,11 @@ void ItemBase::Init(float x, float y, float angle, box2d::Box2DManager* world, E
 }
 
 void ItemBase::Draw(const platform::Matrix& view) const {
-  const b2Body* body = body_ ? body_->Get() : nullptr;
-  if (!body) return;
+  if (!body_ || !body_->Exists()) return;
   const platform::Vec2 position = body_->GetPositionPixels();
   // The icons are round and drawn as they lie, without the quarter turn of the upright art.
   BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
-  MainSprite->SetTransform(platform::MatrixRotationZ(body->GetAngle()) *
+  MainSprite->SetTransform(platform::MatrixRotationZ(body_->GetAngle()) *
                            platform::MatrixTranslation(position.x, position.y, kItemDepth) * view);
   MainSprite->Draw(Picture.Get(), cell_, {32, 32, 0}, {}, platform::kWhite);
   MainSprite->End();

@@ -29,7 +29,9 @@ constexpr platform::Rect kGunCell{0, 0, 64, 64};
 constexpr platform::Rect kBaseCell{64, 0, 128, 64};
 
 /// Which side of `angle` the direction `d` lies on: above 0 for the side angles grow toward.
-float Side(float angle, const b2Vec2& d) { return std::cos(angle) * d.y - std::sin(angle) * d.x; }
+float Side(float angle, const platform::Vec2& d) {
+  return std::cos(angle) * d.y - std::sin(angle) * d.x;
+}
 
 }  // namespace
 
@@ -44,20 +46,8 @@ void PlayerTurret::Init(float x, float y, float angle, box2d::Box2DManager* worl
   body_ = world->CreateStaticCircleBodyFromDef(kBaseFixture, /*sensor=*/false, *this, x, y, angle,
                                                kBaseRadius);
   aimAngle_ = angle;
-  b2Body* body = body_->Get();
-  if (!body) return;
-  b2CircleShape circle;
-  // The library aborts on a circle without area, which a 0 in the tuning file would ask for.
-  circle.m_radius = std::max(box2d::ToMetres(turret::SensorRadius), b2_linearSlop);
-  b2FixtureDef sensor;
-  sensor.shape = &circle;
-  sensor.density = 0;
-  sensor.friction = 1;
-  sensor.restitution = 0;
-  sensor.isSensor = true;
-  sensor.filter = box2d::ToFilter(box2d::CollisionCategory::TurretSensor, 0);
-  sensor.userData.pointer = kSensorUserValue;
-  body->CreateFixture(&sensor);
+  body_->AddSensorCircle(turret::SensorRadius, box2d::CollisionCategory::TurretSensor,
+                         kSensorUserValue);
 }
 
 bool PlayerTurret::Update() {
@@ -73,33 +63,24 @@ bool PlayerTurret::Update() {
 
 PlayerTurret::Target PlayerTurret::FindTarget() const {
   Target nearest;
-  const b2Body* body = body_ ? body_->Get() : nullptr;
-  if (!body) return nearest;
-  const b2Vec2 origin = body->GetPosition();
+  if (!body_ || !body_->Exists()) return nearest;
+  const platform::Vec2 origin = body_->GetPositionMetres();
   float nearestDistance = 0;
-  for (const b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
-    b2Contact& contact = *edge->contact;
-    if (!contact.IsTouching()) continue;
-    b2Fixture* candidate = nullptr;
-    if (contact.GetFixtureA()->GetUserData().pointer == kSensorUserValue) {
-      candidate = contact.GetFixtureB();
-    } else if (contact.GetFixtureB()->GetUserData().pointer == kSensorUserValue) {
-      candidate = contact.GetFixtureA();
-    } else {
-      continue;
-    }
-    const b2Vec2 position = candidate->GetBody()->GetPosition();
-    const float distance = (position - origin).Length();
-    // A tie keeps the one met first.
-    if (nearest.owner && distance >= nearestDistance) continue;
-    nearest = {&box2d::OwnerOf(*candidate), position};
-    nearestDistance = distance;
-  }
+  body_->ForEachTouching(kSensorUserValue,
+                         [&](ObjectOnBox2D& owner, const platform::Vec2& position) {
+                           const platform::Vec2 d{position.x - origin.x, position.y - origin.y};
+                           const float distance = std::sqrt(d.x * d.x + d.y * d.y);
+                           // A tie keeps the one met first.
+                           if (nearest.owner && distance >= nearestDistance) return;
+                           nearest = {&owner, position};
+                           nearestDistance = distance;
+                         });
   return nearest;
 }
 
-void PlayerTurret::TurnToward(const b2Vec2& targetPosition) {
-  const b2Vec2 d = targetPosition - body_->Get()->GetPosition();
+void PlayerTurret::TurnToward(const platform::Vec2& targetPosition) {
+  const platform::Vec2 origin = body_->GetPositionMetres();
+  const platform::Vec2 d{targetPosition.x - origin.x, targetPosition.y - origin.y};
   const float side = Side(aimAngle_, d);
   float aim = aimAngle_;
   // A step that would pass the target stops on it.
@@ -125,14 +106,13 @@ void PlayerTurret::Fire() {
 }
 
 void PlayerTurret::Draw(const platform::Matrix& view) const {
-  const b2Body* body = body_ ? body_->Get() : nullptr;
-  if (!body) return;
+  if (!body_ || !body_->Exists()) return;
   const platform::Vec2 position = body_->GetPositionPixels();
   const platform::Matrix place =
       platform::MatrixTranslation(position.x, position.y, kTurretDepth) * view;
   const platform::Matrix scale = platform::MatrixScaling(kScale, kScale, 1);
   BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
-  MainSprite->SetTransform(scale * platform::MatrixRotationZ(body->GetAngle() + kQuarterTurn) *
+  MainSprite->SetTransform(scale * platform::MatrixRotationZ(body_->GetAngle() + kQuarterTurn) *
                            place);
   MainSprite->Draw(Picture.Get(), kBaseCell, {32, 32, 0}, {}, platform::kWhite);
   MainSprite->SetTransform(scale * platform::MatrixRotationZ(aimAngle_ + kQuarterTurn) * place);

@@ -49,13 +49,13 @@ class PlayerTurret final : public ObjectBase,
   struct Target {
     ObjectOnBox2D* owner = nullptr;
     /// In metres.
-    b2Vec2 position{0, 0};
+    platform::Vec2 position{0, 0};
   };
 
   /// The nearest object whose body touches the sensor; only enemies can.
   Target FindTarget() const;
   /// One step of the gun, at most the turn speed.
-  void TurnToward(const b2Vec2& targetPosition);
+  void TurnToward(const platform::Vec2& targetPosition);
   void Fire();
 
   BulletParameters bulletParameters_;

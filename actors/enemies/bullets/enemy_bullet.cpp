@@ -31,11 +31,8 @@ void EnemyBullet::Start(const platform::Vec2& position, float angle, box2d::Box2
                                                        shape.size, fixture)
                        : world.CreateDynamicBoxBody(*this, position.x, position.y, angle,
                                                     shape.size, shape.size, fixture);
-  if (b2Body* body = body_->Get()) {
-    body->SetBullet(true);
-    body->SetLinearDamping(0);
-    body->SetAngularDamping(kAngularDamping);
-  }
+  body_->SetBullet(true);
+  body_->SetDamping(kAngularDamping, 0);
   body_->SetVelocityByAngle(speed_, angle);
   dead_ = false;
   OnStart(angle);

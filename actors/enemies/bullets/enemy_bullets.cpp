@@ -169,9 +169,8 @@ bool EnemyLaserBullet::Update() {
 }
 
 void EnemyLaserBullet::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
-  const b2Body* body = body_ ? body_->Get() : nullptr;
   DrawGlow(sprite, picture_, {0, 0, kLaserSide, kLaserSide}, kLaserCentre, drawScale_,
-           body ? body->GetAngle() : 0, kDeepBlue, view);
+           body_ ? body_->GetAngle() : 0, kDeepBlue, view);
 }
 
 }  // namespace ostrel_game
