@@ -23,7 +23,7 @@ struct LayerRule {
   /// Files whose path relative to the root begins so; the longest match wins.
   std::vector<std::string> prefixes;
   std::vector<Layer> mayInclude;
-  /// Whether it may include Box2D.
+  /// Whether it may include Box2D and name its types.
   bool physicsLibrary;
 };
 
@@ -34,19 +34,21 @@ const std::vector<LayerRule>& Rules() {
       {Engine, "engine", {"engine/"}, {Platform}, false},
       {App, "app", {"app/"}, {Engine, Platform}, false},
       {Physics, "physics", {"stage/physics/"}, {Engine, Platform}, true},
-      {Actors, "actors", {"actors/"}, {Physics, App, Engine, Platform}, true},
-      {Progress, "progress", {"frontend/save/"}, {Actors, Physics, App, Engine, Platform}, true},
+      // The actors reach their bodies only through `Body` and the area queries.
+      {Actors, "actors", {"actors/"}, {Physics, App, Engine, Platform}, false},
+      {Progress, "progress", {"frontend/save/"}, {Actors, Physics, App, Engine, Platform}, false},
+      // The radar casts its rays through a Box2D world of its own.
       {Stage, "stage", {"stage/"}, {Progress, Actors, Physics, App, Engine, Platform}, true},
       {Frontend,
        "frontend",
        {"frontend/"},
        {Stage, Progress, Actors, Physics, App, Engine, Platform},
-       true},
+       false},
       {Executable,
        "the executable",
        {"app/main.cpp"},
        {Frontend, Stage, Progress, Actors, Physics, App, Engine, Platform},
-       true},
+       false},
   };
   return rules;
 }
@@ -84,7 +86,7 @@ std::optional<std::string> Refusal(const std::string& from, const std::string& h
       return std::string(own->name) + " reaches the machine only through platform/";
     }
     if (!own->physicsLibrary && header.starts_with("box2d/")) {
-      return std::string(own->name) + " lies below the physics library";
+      return std::string(own->name) + " reaches Box2D only through the physics library";
     }
     return std::nullopt;
   }
@@ -105,6 +107,17 @@ struct Violation {
   std::string why;
 };
 
+/// A Box2D name (`b2Body`, `b2_linearSlop`) outside a comment, in a file that may not use one.
+std::optional<std::string> Box2DName(const std::string& from, const std::string& line) {
+  const LayerRule* own = RuleOf(from);
+  if (!own || own->physicsLibrary) return std::nullopt;
+  static const std::regex name(R"(\bb2(_\w+|[A-Z]\w*))");
+  const std::string code = line.substr(0, line.find("//"));
+  std::smatch match;
+  if (!std::regex_search(code, match, name)) return std::nullopt;
+  return std::string(own->name) + " names " + match[0].str() + " above the physics library";
+}
+
 std::vector<Violation> UpwardIncludes(const fs::path& root) {
   static const std::regex include(R"(^\s*#\s*include\s*([<"])([^>"]+)[>"])");
   std::vector<Violation> found;
@@ -120,7 +133,11 @@ std::vector<Violation> UpwardIncludes(const fs::path& root) {
       std::string line;
       for (int number = 1; std::getline(in, line); ++number) {
         std::smatch match;
-        if (!std::regex_search(line, match, include)) continue;
+        if (!std::regex_search(line, match, include)) {
+          if (auto why = Box2DName(from, line))
+            found.push_back({from + ":" + std::to_string(number), *why});
+          continue;
+        }
         const bool quoted = match[1] == "\"";
         auto why = Refusal(from, match[2], quoted);
         if (!why && quoted && !fs::exists(root / match[2].str())) {
@@ -195,6 +212,9 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"platform/sdl/sdl_window.cpp", "SDL2/SDL.h", false, true},
         IncludeCase{"engine/texture_manager.cpp", "box2d/box2d.h", false, false},
         IncludeCase{"stage/physics/body.h", "box2d/box2d.h", false, true},
+        IncludeCase{"actors/characters/kappa.h", "box2d/box2d.h", false, false},
+        IncludeCase{"frontend/game_mode_title.cpp", "box2d/box2d.h", false, false},
+        IncludeCase{"stage/radar/radar.h", "box2d/box2d.h", false, true},
         IncludeCase{"engine/ini_file.cpp", "boost/property_tree/ini_parser.hpp", false, true},
         // Tests and tools stand outside the layers.
         IncludeCase{"tests/stage/body_test.cpp", "frontend/kestavar_content.h", true, true}));
@@ -220,3 +240,21 @@ TEST(LayerCheck, FindsAnUpwardIncludeInATreeAndNamesItsLine) {
 }
 
 }  // namespace
+
+TEST(LayerCheck, FindsABox2DNameAboveThePhysicsLibraryButNotInACommentOrBelow) {
+  const test_support::ScratchDirectory scratch;
+  fs::create_directories("actors");
+  fs::create_directories("stage/physics");
+  test_support::WriteFile("actors/dash.cpp",
+                          "// A b2Body is not named in a comment.\n"
+                          "int tab2Body = 0;\n"
+                          "const b2Body* body = nullptr;\n"
+                          "float slop = b2_linearSlop;  // nor b2Vec2 after the code\n");
+  test_support::WriteFile("stage/physics/glue.cpp", "b2World world({0, 0});\n");
+  const auto violations = UpwardIncludes(fs::current_path());
+  ASSERT_EQ(violations.size(), 2u) << Describe(violations);
+  EXPECT_EQ(violations[0].where, "actors/dash.cpp:3");
+  EXPECT_EQ(violations[0].why, "actors names b2Body above the physics library");
+  EXPECT_EQ(violations[1].where, "actors/dash.cpp:4");
+  EXPECT_EQ(violations[1].why, "actors names b2_linearSlop above the physics library");
+}
