@@ -25,7 +25,7 @@ using platform::Window;
 
 constexpr const char* kGameInitFailed = "ゲームの初期化に失敗しました。";
 
-HResult Fail(Window* owner, const std::string& text) {
+[[nodiscard]] HResult Fail(Window* owner, const std::string& text) {
   platform::ShowMessageBox({owner, text});
   return E_FAIL;
 }
@@ -63,7 +63,8 @@ class PrefetchedPictures {
   ~PrefetchedPictures() { TextureManager::Instance().DropPrefetches(); }
 };
 
-HResult RunGame(System& system, Window& window, GraphicsDevice& device, GameContent& content) {
+[[nodiscard]] HResult RunGame(System& system, Window& window, GraphicsDevice& device,
+                              GameContent& content) {
   const EngineServices services(system, device);
   ShowWindow(window);
   GameManager manager(device, window, content);
@@ -76,7 +77,7 @@ HResult RunGame(System& system, Window& window, GraphicsDevice& device, GameCont
 
 }  // namespace
 
-HResult InitProgram() {
+[[nodiscard]] HResult InitProgram() {
   RandomUnit::SeedFromTime();
   const ParameterFile& parameters = ParameterFile::Instance();
   if (!parameters.Error().empty()) {

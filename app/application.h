@@ -7,10 +7,10 @@ namespace ostrel_game {
 
 /// The first act of `main`: seeds the random numbers, opens the packs and binds the tunables.
 /// Fails, having told the player why, without a usable tuning file.
-HResult InitProgram();
+[[nodiscard]] HResult InitProgram();
 
 /// Reads the player's settings, opens the window and runs the game in it until it ends. Fails,
 /// having told the player, when the game could not be started or ended by a failure.
-HResult RunApplication(platform::System& system, GameContent& content);
+[[nodiscard]] HResult RunApplication(platform::System& system, GameContent& content);
 
 }  // namespace ostrel_game

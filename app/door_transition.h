@@ -22,7 +22,7 @@ struct DoorSoundHandles {
 
 inline DoorSoundHandles DoorSounds;
 
-HResult LoadDoorSounds();
+[[nodiscard]] HResult LoadDoorSounds();
 void ReleaseDoorSounds();
 
 // Each does nothing when the doors are already going its way, and otherwise turns them round.

@@ -12,14 +12,14 @@ class GameContent : public StageExits {
  public:
   virtual std::shared_ptr<GameModeBase> CreateFirstMode(platform::GraphicsDevice& device) = 0;
   /// The weapon catalogue's pictures, loaded behind the first loading screen for the whole run.
-  virtual HResult LoadWeaponTextures() = 0;
+  [[nodiscard]] virtual HResult LoadWeaponTextures() = 0;
   /// Also called when the start failed before `LoadWeaponTextures`.
   virtual void ReleaseWeaponTextures() = 0;
   /// Loads, behind the loading screen, what the first mode needs.
-  virtual HResult LoadResources(GameModeBase& firstMode) = 0;
+  [[nodiscard]] virtual HResult LoadResources(GameModeBase& firstMode) = 0;
   /// Called once, when the player closes the window. A failure, which the content tells the
   /// player, makes the game exit with 1.
-  virtual HResult SaveProgress() = 0;
+  [[nodiscard]] virtual HResult SaveProgress() = 0;
 };
 
 }  // namespace ostrel_game

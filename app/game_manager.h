@@ -16,7 +16,7 @@ class GameManager {
   ~GameManager() { Release(); }
 
   /// Loads what every mode shares and opens the doors on the first one.
-  HResult Init();
+  [[nodiscard]] HResult Init();
   /// One frame; false ends the game.
   bool Update();
   /// The doors and the mode, between the device's `BeginFrame` and `EndFrame`.

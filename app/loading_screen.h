@@ -9,7 +9,7 @@ namespace ostrel_game {
 struct LoadingScreenPictures {
   /// Starts decoding the pictures, before there is a device to load them with.
   static void Prefetch();
-  HResult Load();
+  [[nodiscard]] HResult Load();
   void Release() { *this = {}; }
 
   TextureHandle caption;

@@ -6,6 +6,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <stdexcept>
 
 #include "actors/bullets/character_bullet_manager.h"
 #include "actors/bullets/normal_bullet.h"
@@ -121,11 +122,11 @@ class Load {
 /// A stage on the headless machine's device, loaded, filled and played for two seconds.
 struct HeadlessStage {
   HeadlessStage() {
-    machine.Start();
+    if (Failed(machine.Start())) throw std::runtime_error("the headless game does not start");
     RandomUnit::Seed(5);
     machine.system.input.pads.assign(2, platform::PadSnapshot{});
     InitInputDevices(machine.system.input);
-    stage->Init();
+    if (Failed(stage->Init())) throw std::runtime_error("the stage does not load");
     for (int warmUp = 0; warmUp < 60; ++warmUp) {
       stage->UpdateWorld();
       load.TopUp();

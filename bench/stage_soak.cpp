@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 
 #include "actors/characters/character_base.h"
@@ -53,7 +54,7 @@ void KeepPlayersStanding(const GameModeGameBase& stage) {
   for (const auto& player : stage.GetPlayers()) {
     if (player->HitPoint() > 2000) continue;
     const platform::Vec2 at = player->GetBody()->GetPositionPixels();
-    player->Initialize();
+    if (Failed(player->Initialize())) throw std::runtime_error("a player does not load again");
     player->SetPosition(at.x, at.y);
   }
 }

@@ -8,6 +8,9 @@ endif()
 
 include_directories("${PROJECT_SOURCE_DIR}")
 add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wno-missing-field-initializers)
+# Every flavour builds warning-free, so a warning fails the build, here as in CI;
+# configuring with `cmake --compile-no-warning-as-error` lets one build anyway.
+set(CMAKE_COMPILE_WARNING_AS_ERROR ON)
 # Effect lifetimes hang on single-precision rounding, which fused multiply-adds would change.
 add_compile_options(-ffp-contract=off)
 

@@ -39,7 +39,7 @@ class FilePackLoader {
   const std::filesystem::path& Path() const { return path_; }
 
   /// Names match exactly, apart from one leading "./". A failure leaves `out` unchanged.
-  HResult Load(std::string_view name, LoadedFile& out);
+  [[nodiscard]] HResult Load(std::string_view name, LoadedFile& out);
   std::vector<std::u16string> Names() const;
 
  private:

@@ -24,7 +24,7 @@ class SoundHandle {
   ~SoundHandle() { Release(); }
 
   /// A handle that is already set keeps its sound, says so in the debug output and succeeds.
-  HResult Load(const std::string& path);
+  [[nodiscard]] HResult Load(const std::string& path);
   void Release();
 
   /// Returns the voice that plays it, or `kNoVoice` for an empty handle.
@@ -58,7 +58,7 @@ class SoundManager {
   /// Sounds play on unheard while muted.
   void SetMuted(bool muted);
 
-  HResult Load(const std::string& path, SoundHandle& out);
+  [[nodiscard]] HResult Load(const std::string& path, SoundHandle& out);
   void Release(SoundHandle& handle);
   /// Stops and forgets every sound and the output, and empties every handle that is still set,
   /// static ones too, so that no handle outlives the run that loaded it; loads fail again until

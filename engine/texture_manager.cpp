@@ -2,6 +2,7 @@
 
 #include <future>
 #include <memory>
+#include <tuple>
 #include <utility>
 
 #include "engine/handle_messages.h"
@@ -46,7 +47,8 @@ std::shared_ptr<platform::Image> ReadTexture(const std::string& path, platform::
 TextureHandle& TextureHandle::operator=(const TextureHandle& other) {
   if (this == &other) return *this;
   Release();
-  if (other.IsSet()) Load(other.path_);
+  // While `other` holds the picture the manager keeps it, so taking another reference cannot fail.
+  if (other.IsSet()) std::ignore = Load(other.path_);
   return *this;
 }
 

@@ -20,7 +20,8 @@ class TextureHandle {
 
   /// A handle that is already set keeps its picture, says so in the debug output and succeeds.
   /// A picture that is only ever drawn at its own size may go without mip levels.
-  HResult Load(const std::string& path, platform::MipChain mips = platform::MipChain::Full);
+  [[nodiscard]] HResult Load(const std::string& path,
+                             platform::MipChain mips = platform::MipChain::Full);
   void Release();
 
   bool IsSet() const { return texture_ != nullptr; }
@@ -45,8 +46,8 @@ class TextureManager {
   void SetDevice(const platform::GraphicsDevice* device) { device_ = device; }
   /// The first load of a path decides its mip levels; a picture drawn smaller than they allow
   /// still looks right, as the renderer then makes the levels itself.
-  HResult Load(const std::string& path, TextureHandle& out,
-               platform::MipChain mips = platform::MipChain::Full);
+  [[nodiscard]] HResult Load(const std::string& path, TextureHandle& out,
+                             platform::MipChain mips = platform::MipChain::Full);
   void Release(TextureHandle& handle);
   /// Empties the cache and every handle that is still set, static ones too, as the device that
   /// drew their pictures is about to go. A handle emptied so may be loaded again, or released.

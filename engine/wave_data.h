@@ -16,9 +16,9 @@ struct WaveData {
 
 /// Accepts playable PCM whose format chunk is followed by "data", or by "fact" and then "data".
 /// A file that is cut short anywhere fails.
-HResult ParseWaveData(const varnellibrary::LoadedFile& file, WaveData& out);
+[[nodiscard]] HResult ParseWaveData(const varnellibrary::LoadedFile& file, WaveData& out);
 
 /// Reads and parses a WAV file of the packs.
-HResult LoadWaveData(std::string_view path, WaveData& out);
+[[nodiscard]] HResult LoadWaveData(std::string_view path, WaveData& out);
 
 }  // namespace ostrel_game

@@ -33,7 +33,7 @@ struct DifficultyWindowState {
 class DifficultyWindow {
  public:
   /// Both owners call it: a handle that is already set counts as loaded.
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
 
   /// One step of growing; the owner calls it once, and `Update` goes on with it.
   static void Open();

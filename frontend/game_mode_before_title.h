@@ -10,7 +10,7 @@ class GameModeBeforeTitle final : public GameModeBase {
  public:
   explicit GameModeBeforeTitle(platform::GraphicsDevice& device) : device_(device) {}
 
-  HResult LoadPicture() {
+  [[nodiscard]] HResult LoadPicture() {
     return picture_.Load("data/texture/beforetitle.png", platform::MipChain::None);
   }
 

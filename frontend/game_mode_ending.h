@@ -15,7 +15,7 @@ class GameModeEnding final : public GameModeBase {
       : twoPlayers_(twoPlayers), device_(device), result_(result) {}
 
   /// The ending has no `Init`: whoever builds it loads its picture.
-  HResult LoadPicture() {
+  [[nodiscard]] HResult LoadPicture() {
     return picture_.Load("data/texture/ending.png", platform::MipChain::None);
   }
 

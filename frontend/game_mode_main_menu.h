@@ -36,7 +36,7 @@ class GameModeMainMenu final : public GameModeBase {
   ~GameModeMainMenu() override;
 
   /// Loads, reads "save.dat" again and opens the doors.
-  HResult Init();
+  [[nodiscard]] HResult Init();
 
   std::shared_ptr<GameModeBase> Update() override;
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;

@@ -30,7 +30,7 @@ class GameModeResult final : public GameModeBase {
   GameModeResult(platform::GraphicsDevice& device, bool twoPlayers, const StageResult& result);
 
   /// Its builder opens the doors.
-  HResult Init();
+  [[nodiscard]] HResult Init();
 
   std::shared_ptr<GameModeBase> Update() override;
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;

@@ -53,7 +53,7 @@ class GameModeTitle final : public GameModeBase {
   explicit GameModeTitle(platform::GraphicsDevice& device) : device_(device) {}
 
   /// Loads, looks for a saved game and opens the doors.
-  HResult Init();
+  [[nodiscard]] HResult Init();
 
   std::shared_ptr<GameModeBase> Update() override;
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;

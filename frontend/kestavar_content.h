@@ -8,10 +8,10 @@ namespace ostrel_game {
 class KestavarContent final : public GameContent {
  public:
   std::shared_ptr<GameModeBase> CreateFirstMode(platform::GraphicsDevice& device) override;
-  HResult LoadWeaponTextures() override;
+  [[nodiscard]] HResult LoadWeaponTextures() override;
   void ReleaseWeaponTextures() override;
-  HResult LoadResources(GameModeBase& firstMode) override;
-  HResult SaveProgress() override;
+  [[nodiscard]] HResult LoadResources(GameModeBase& firstMode) override;
+  [[nodiscard]] HResult SaveProgress() override;
 
   std::shared_ptr<GameModeBase> BuildTitle(platform::GraphicsDevice& device) override;
   std::shared_ptr<GameModeBase> BuildMainMenu(platform::GraphicsDevice& device,

@@ -64,7 +64,7 @@ class GameModeGameBase : public GameModeBase {
 
   /// Loads everything and makes the stage ready to play, from its start or, after the boss
   /// checkpoint, from the boss. E_FAIL at the first thing that cannot be loaded.
-  HResult Init();
+  [[nodiscard]] HResult Init();
   std::shared_ptr<GameModeBase> Update() override;
   /// The font is not used: the stage has fonts of its own.
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;
@@ -127,7 +127,7 @@ class GameModeGameBase : public GameModeBase {
   virtual void DrawAfterBullets(platform::SpriteBatch& /*sprite*/,
                                 const platform::Matrix& /*view*/) {}
   /// The last step of `Init`: music, conversations and event maps; the stage opens the doors.
-  virtual HResult LoadStage() { return S_OK; }
+  [[nodiscard]] virtual HResult LoadStage() { return S_OK; }
 
   /// Only the scripts and the loaders freeze the world, for conversations and boss entries.
   void SetWorldFrozen(bool frozen) { worldFrozen_ = frozen; }

@@ -14,7 +14,7 @@ class BoundBullet final : public CharacterBullet, public varnellibrary::ObjectOn
   BoundBullet(const BulletParameters& parameters, std::weak_ptr<box2d::Body> shooter);
 
   /// What every bound bullet shares; the `CharacterBulletManager` loads it for a stage.
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;

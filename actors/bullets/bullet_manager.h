@@ -31,7 +31,7 @@ class BulletManager {
   virtual ~BulletManager() = default;
 
   /// Loads what the manager's bullet classes share; at each stage initialisation, also on a retry.
-  virtual HResult LoadResources() = 0;
+  [[nodiscard]] virtual HResult LoadResources() = 0;
 
   /// Starts the bullet at `position` (pixels) along `angle` and keeps it. An empty pointer is
   /// refused with a debug line.
@@ -46,7 +46,7 @@ class BulletManager {
   void Clear() { bullets_.clear(); }
   /// Empties the list, then loads each class's resources in order: all of them, so that the debug
   /// output names everything missing. E_FAIL when one failed.
-  HResult LoadClasses(std::span<const BulletClassResources> classes);
+  [[nodiscard]] HResult LoadClasses(std::span<const BulletClassResources> classes);
   /// Releases each class's resources, then the bullets that are left.
   void ReleaseClasses(std::span<const BulletClassResources> classes);
 

@@ -13,7 +13,7 @@ class CharacterBulletManager final : public BulletManager {
   ~CharacterBulletManager() override;
 
   /// Empties the list, then loads each bullet class's resources; E_FAIL when one failed.
-  HResult LoadResources() override;
+  [[nodiscard]] HResult LoadResources() override;
 };
 
 }  // namespace ostrel_game

@@ -26,7 +26,7 @@ class MineBullet final : public ExplosibleBullet,
  public:
   MineBullet(const MineParameters& parameters, std::weak_ptr<box2d::Body> shooter);
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;

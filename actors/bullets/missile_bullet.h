@@ -35,7 +35,7 @@ class MissileBullet1 final : public ExplosibleBullet,
   MissileBullet1(const MissileParameters& parameters, std::weak_ptr<box2d::Body> shooter,
                  std::weak_ptr<EnemyBase> target);
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;

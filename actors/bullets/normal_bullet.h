@@ -18,7 +18,7 @@ class NormalBullet final : public CharacterBullet,
                std::weak_ptr<box2d::Body> shooter);
 
   /// What every normal bullet shares; the `CharacterBulletManager` loads it for a stage.
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;

@@ -26,7 +26,7 @@ class RocketBullet final : public ExplosibleBullet,
  public:
   RocketBullet(const RocketParameters& parameters, std::weak_ptr<box2d::Body> shooter);
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;

@@ -40,9 +40,9 @@ class CharacterBase : public box2d::ObjectOnBox2D {
 
   /// At the start of a stage and on a retry from its start: full health at the stage's maximum,
   /// everything loaded, a new body at the origin.
-  HResult Initialize();
+  [[nodiscard]] HResult Initialize();
   /// On a retry from the boss checkpoint: the maximum and the weapon items of the attempt stay.
-  HResult Restart();
+  [[nodiscard]] HResult Restart();
   void Update();
   void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const;
   /// Drawn over the front map chips.
@@ -102,7 +102,7 @@ class CharacterBase : public box2d::ObjectOnBox2D {
                 std::string facePath);
 
   /// Loads the character's own pictures and sounds, then makes a new body at the origin.
-  virtual HResult InitCharacter() = 0;
+  [[nodiscard]] virtual HResult InitCharacter() = 0;
   virtual void DrawBody(const platform::Matrix& view, const platform::ColorF& color) const = 0;
   virtual void StartDodge(float angle) = 0;
   /// True while the dodge goes on.
@@ -138,7 +138,7 @@ class CharacterBase : public box2d::ObjectOnBox2D {
   void GoDown();
   void UpdateWeapon();
   void TakeDamage(std::int64_t damage);
-  HResult LoadResources();
+  [[nodiscard]] HResult LoadResources();
 
   platform::Matrix bodyMatrix_;
   YouryokuStatus youryoku_;

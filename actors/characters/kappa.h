@@ -17,8 +17,8 @@ class Kappa final : public SheetCharacter {
   void DrawFrontEffect(const platform::Matrix& view) const override;
 
  protected:
-  HResult InitCharacter() override;
-  HResult LoadCharacterResources() override;
+  [[nodiscard]] HResult InitCharacter() override;
+  [[nodiscard]] HResult LoadCharacterResources() override;
   void StartMortalAttack() override;
   bool UpdateMortalAttack() override;
   void CancelMortalAttack() override;

@@ -32,9 +32,9 @@ class SheetCharacter : public CharacterBase {
                  std::string mortalAttackIconPath, std::string facePath);
 
   /// The sheet, then `LoadCharacterResources`, then a new body.
-  HResult InitCharacter() override;
+  [[nodiscard]] HResult InitCharacter() override;
   /// What the character loads after its sheet.
-  virtual HResult LoadCharacterResources() { return S_OK; }
+  [[nodiscard]] virtual HResult LoadCharacterResources() { return S_OK; }
   void DrawBody(const platform::Matrix& view, const platform::ColorF& color) const override;
   void StartDodge(float angle) override;
   bool UpdateDodge() override;

@@ -12,7 +12,7 @@ class Yuko final : public PlacingCharacter {
   ~Yuko() override;
 
  protected:
-  HResult LoadCharacterResources() override;
+  [[nodiscard]] HResult LoadCharacterResources() override;
   void Place() override;
 
  private:

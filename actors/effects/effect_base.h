@@ -14,7 +14,7 @@ class EffectPicture {
  public:
   explicit EffectPicture(const char* path) : path_(path) {}
 
-  HResult Load() { return handle_.Load(path_); }
+  [[nodiscard]] HResult Load() { return handle_.Load(path_); }
   void Release() { handle_.Release(); }
   const platform::Texture& Get() const { return handle_.Get(); }
 

@@ -27,7 +27,7 @@ class EnemyManager {
 
   /// At every stage initialisation, also on a retry: empties both lists, then loads what each
   /// enemy class shares. E_FAIL at the first class that cannot load.
-  HResult LoadResources();
+  [[nodiscard]] HResult LoadResources();
   /// Removes every group and spawner, their enemies with them.
   void Clear();
 

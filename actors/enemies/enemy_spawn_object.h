@@ -27,7 +27,7 @@ class EnemySpawnObject final : public box2d::ObjectOnBox2D,
                    EnemyManager& manager, EffectList& effects);
 
   /// The two pictures that every spawner shares; the `EnemyManager` loads them for a stage.
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   /// One world tick: sends out a group when it may; false once it is broken.

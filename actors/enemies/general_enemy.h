@@ -31,7 +31,7 @@ class GeneralEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<
   GeneralEnemy();
 
   /// What every general enemy shares; the `EnemyManager` loads it for a stage.
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   void Start(box2d::Box2DManager& world, EnemyBulletManager& enemyBullets, EffectList& effects,

@@ -31,7 +31,7 @@ class MedamaEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<M
  public:
   MedamaEnemy();
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
   /// The headings and the ring's turn that every eye of a run goes on with, as at its start.
   static void ResetForNewRun() {

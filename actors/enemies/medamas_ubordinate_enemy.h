@@ -29,7 +29,7 @@ class MedamasUbordinateEnemy final : public EnemyBase,
 
   MedamasUbordinateEnemy();
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   void Start(box2d::Box2DManager& world, EnemyBulletManager& enemyBullets, EffectList& effects,

@@ -36,7 +36,7 @@ class SiraYukiEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool
  public:
   SiraYukiEnemy();
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   void Start(box2d::Box2DManager& world, EnemyBulletManager& enemyBullets, EffectList& effects,

@@ -33,7 +33,7 @@ class SnowSlaveEnemy final : public EnemyBase, public varnellibrary::ObjectOnPoo
   /// 0 for the burst, 1 for the fan.
   explicit SnowSlaveEnemy(std::int32_t variant);
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   void Start(box2d::Box2DManager& world, EnemyBulletManager& enemyBullets, EffectList& effects,

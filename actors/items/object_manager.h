@@ -21,7 +21,7 @@ class ObjectManager {
   /// Initialises the object at the position (pixels) and angle, then keeps it.
   void Add(std::shared_ptr<ObjectBase> object, float x, float y, float angle);
   /// At every stage initialisation: drops every object, then loads what the objects share.
-  HResult LoadResources();
+  [[nodiscard]] HResult LoadResources();
   /// Updates every object and drops those that are finished.
   void Update();
   void Draw(const platform::Matrix& view) const;

@@ -10,7 +10,7 @@ namespace ostrel_game {
 
 /// The launchers share the muzzle flash's picture: the first to load it holds it, and whichever
 /// goes first lets it go, which is only at the end of the stage.
-HResult LoadMuzzleFlash();
+[[nodiscard]] HResult LoadMuzzleFlash();
 void ReleaseMuzzleFlash();
 
 /// A weapon that shows the muzzle flash with each shot.
@@ -20,7 +20,7 @@ class LauncherWeapon : public OneShotWeapon<ValuesType, kPaths> {
   using OneShotWeapon<ValuesType, kPaths>::OneShotWeapon;
   ~LauncherWeapon() override { ReleaseMuzzleFlash(); }
 
-  HResult LoadResources() override {
+  [[nodiscard]] HResult LoadResources() override {
     return Failed(OneShotWeapon<ValuesType, kPaths>::LoadResources()) ? E_FAIL : LoadMuzzleFlash();
   }
 };

@@ -19,7 +19,7 @@ class OneShotWeapon : public WeaponBase {
                 EffectList& effects, const Values& values)
       : WeaponBase(std::move(section), owner, bullets, effects), values_(values) {}
 
-  HResult LoadResources() override {
+  [[nodiscard]] HResult LoadResources() override {
     return LoadWeaponResources(kPaths, weaponPicture_, interfacePicture_, shotSound_);
   }
   bool Fire(const platform::Vec2& origin, float angle) override {

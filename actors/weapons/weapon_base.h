@@ -50,7 +50,7 @@ class WeaponBase {
   virtual void Draw(platform::SpriteBatch& sprite, const platform::Matrix& weaponMatrix,
                     const platform::Matrix& view) const;
   /// The kind's pictures and shot sound; E_FAIL at the first that cannot be loaded.
-  virtual HResult LoadResources() = 0;
+  [[nodiscard]] virtual HResult LoadResources() = 0;
   /// Whether the trigger, in this state, starts the firing state: held, or released this frame.
   virtual bool CanStartFire(KeyState trigger) const;
   /// One frame of the firing state, `Counter()` being 1 on its first: fires on the frames the kind
@@ -59,7 +59,7 @@ class WeaponBase {
 
   /// At the start of a stage and at a retry: a full magazine, the reload sound and the kind's
   /// resources. A second call keeps what is loaded.
-  HResult Init();
+  [[nodiscard]] HResult Init();
   /// Full magazine, ready, the reload sound stopped.
   void Reset();
   /// One frame, with the state of the trigger, the muzzle (pixels) and the owner's facing.

@@ -44,7 +44,7 @@ std::string WeaponSectionName(WeaponKind kind, std::int32_t number);
 
 /// Loads every entry's picture; E_FAIL at the first that cannot be loaded, with a debug line that
 /// names its section.
-HResult LoadWeaponTextures(WeaponCatalogue& catalogue);
+[[nodiscard]] HResult LoadWeaponTextures(WeaponCatalogue& catalogue);
 HResult ReleaseWeaponTextures(WeaponCatalogue& catalogue);
 
 /// Copies of the entries that can be awarded on `stage` at `difficulty`, in catalogue order, each

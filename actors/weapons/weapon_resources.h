@@ -34,8 +34,10 @@ inline constexpr WeaponResources kMine{"data/texture/weapon_mine.png",
                                        "data/sound/se_set.wav"};
 
 /// Loads the three in order; E_FAIL at the first that cannot be loaded.
-inline HResult LoadWeaponResources(const WeaponResources& paths, TextureHandle& weaponPicture,
-                                   TextureHandle& interfacePicture, SoundHandle& shotSound) {
+[[nodiscard]] inline HResult LoadWeaponResources(const WeaponResources& paths,
+                                                 TextureHandle& weaponPicture,
+                                                 TextureHandle& interfacePicture,
+                                                 SoundHandle& shotSound) {
   if (Failed(weaponPicture.Load(paths.weaponPicture)) ||
       Failed(interfacePicture.Load(paths.interfacePicture)) ||
       Failed(shotSound.Load(paths.shotSound))) {

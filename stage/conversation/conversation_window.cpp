@@ -50,7 +50,7 @@ SharedResources& Shared() {
 /// Everything a conversation shows is drawn at its own size.
 constexpr platform::MipChain kOwnSize = platform::MipChain::None;
 
-HResult LoadRequired(TextureHandle& handle, const std::string& path) {
+[[nodiscard]] HResult LoadRequired(TextureHandle& handle, const std::string& path) {
   if (handle.IsSet() || Succeeded(handle.Load(path, kOwnSize))) return S_OK;
   platform::DebugOutput("会話ウィンドウの画像 " + path + " がロードできません。\n");
   return E_FAIL;

@@ -30,7 +30,7 @@ class ConversationWindow {
   static platform::FontDesc NameFont();
 
   /// The fonts and the window's pictures, shared by all windows, and required.
-  static HResult InitResources();
+  [[nodiscard]] static HResult InitResources();
   /// Lets go of those and of every portrait.
   static void ReleaseResources();
   /// The portraits that the conversations loaded since `ReleaseResources` name, shared by all
@@ -40,7 +40,7 @@ class ConversationWindow {
   /// Reads a conversation from the packs, adds the portraits it names to the shared ones (ids 0
   /// to 199, where a picture exists) and starts it from its first line, with no portraits shown
   /// yet. A damaged file fails with a debug line and leaves nothing to play.
-  HResult Load(const std::string& fileName);
+  [[nodiscard]] HResult Load(const std::string& fileName);
 
   /// One frame: the window fades in, types two bytes every three frames, and fades out.
   void Update();

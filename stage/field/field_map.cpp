@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "actors/characters/character_base.h"
 #include "actors/effects/smoke_effects.h"
@@ -29,8 +30,8 @@ struct FrontRange {
 };
 constexpr FrontRange kFrontRanges[] = {{5, 17, 1}, {41, 53, 40}};
 
-HResult ReadMapFile(const std::string& path, MapFileKind kind,
-                    std::vector<std::vector<MapCell>>& cells) {
+[[nodiscard]] HResult ReadMapFile(const std::string& path, MapFileKind kind,
+                                  std::vector<std::vector<MapCell>>& cells) {
   varnellibrary::LoadedFile file;
   if (Failed(varnellibrary::LoadFileFromPacks(path, file))) {
     platform::ShowMessageBox({.owner = MainWindow, .text = "ファイルのロードに失敗しました。"});
@@ -77,7 +78,7 @@ void FieldMap::Clear() {
 HResult FieldMap::Load(const std::string& baseMap) {
   Clear();
   // Without its sound the field still works; erasing walls then only writes a debug line.
-  eraseSound_.Load(kEraseSound);
+  std::ignore = eraseSound_.Load(kEraseSound);
   if (Failed(ViewMapchip::Picture.Load(kChipPicture))) return E_FAIL;
   FindOpaqueChips();
   if (Failed(LoadBaseMap(baseMap))) return E_FAIL;

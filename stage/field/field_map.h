@@ -48,10 +48,10 @@ class FieldMap {
   ~FieldMap();
 
   /// Builds the field from its base map, again on every retry. The marker points stay.
-  HResult Load(const std::string& baseMap);
-  HResult LoadBaseMap(const std::string& path);
+  [[nodiscard]] HResult Load(const std::string& baseMap);
+  [[nodiscard]] HResult LoadBaseMap(const std::string& path);
   /// Queues one wave behind those already queued.
-  HResult LoadEventMap(const std::string& path);
+  [[nodiscard]] HResult LoadEventMap(const std::string& path);
   /// Clears the markers, erases the provisional walls with one sound, and places the next wave,
   /// but for what lies on no cell of the base map.
   void ExecuteNextEventMap();

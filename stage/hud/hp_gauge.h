@@ -22,7 +22,7 @@ class HPGauge {
   HPGauge(const CharacterBase& character, const platform::Vec2& position);
 
   /// The frame, the back and the two bars; E_FAIL at the first that cannot be loaded.
-  HResult LoadResources();
+  [[nodiscard]] HResult LoadResources();
   /// Also moves the red bar a step towards the hit points, so it is drawn once a frame.
   void Draw(platform::SpriteBatch& sprite);
 

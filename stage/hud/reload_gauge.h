@@ -24,7 +24,7 @@ class ReloadGauge {
   /// The players belong to the stage and outlive the gauge.
   explicit ReloadGauge(const Players& players) : players_(&players) {}
 
-  HResult LoadResources();
+  [[nodiscard]] HResult LoadResources();
   void Release() { picture_.Release(); }
   /// Inside the view of `view`, under the player of `playerIndex`.
   void Draw(int playerIndex, const platform::Matrix& view, platform::SpriteBatch& sprite) const;

@@ -24,7 +24,7 @@ class WeaponStatusDisplay {
   explicit WeaponStatusDisplay(const Players& players);
 
   /// The board; a retry keeps the one it holds.
-  HResult LoadResources();
+  [[nodiscard]] HResult LoadResources();
   void Release() { board_.Release(); }
   void Draw(platform::SpriteBatch& sprite);
 

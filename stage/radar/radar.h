@@ -36,7 +36,7 @@ class Radar {
   ~Radar();
 
   /// The icons, then the frame for one or two players; E_FAIL at the first that cannot be loaded.
-  HResult LoadResources();
+  [[nodiscard]] HResult LoadResources();
   /// Inside the view of player `playerIndex`, whose view matrix is `view`.
   void DrawMarkers(int playerIndex, const platform::Matrix& view,
                    platform::SpriteBatch& sprite) const;

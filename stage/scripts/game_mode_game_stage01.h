@@ -45,7 +45,7 @@ class GameModeGameStage01 : public GameModeGameBase {
   const ConversationWindow& EndConversation() const { return conversationEnd_; }
 
  protected:
-  HResult LoadStage() override;
+  [[nodiscard]] HResult LoadStage() override;
   int UpdateStageScript() override;
   void DrawStageOverlay(platform::SpriteBatch& sprite) override;
 

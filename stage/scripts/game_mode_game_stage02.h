@@ -26,7 +26,7 @@ class GameModeGameStage02 : public GameModeGameBase {
   const ConversationWindow& EndConversation() const { return conversationEnd_; }
 
  protected:
-  HResult LoadStage() override;
+  [[nodiscard]] HResult LoadStage() override;
   int UpdateStageScript() override;
   void DrawStageOverlay(platform::SpriteBatch& sprite) override;
 

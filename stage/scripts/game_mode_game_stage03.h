@@ -42,14 +42,14 @@ class GameModeGameStage03 : public GameModeGameBase {
   const ConversationWindow& EndConversation() const { return conversationEnd_; }
 
  protected:
-  HResult LoadStage() override;
+  [[nodiscard]] HResult LoadStage() override;
   int UpdateStageScript() override;
   void DrawStageOverlay(platform::SpriteBatch& sprite) override;
   void DrawBeforeCharacters(platform::SpriteBatch& sprite, const platform::Matrix& view) override;
   void DrawAfterBullets(platform::SpriteBatch& sprite, const platform::Matrix& view) override;
 
  private:
-  HResult LoadFiles();
+  [[nodiscard]] HResult LoadFiles();
   /// The arena as the fade left it: its map placed, the players facing up, and a new eye.
   void RestartAtBoss();
   void SpawnBoss();

@@ -38,13 +38,13 @@ class GameModeGameStage06 : public GameModeGameBase {
   const ConversationWindow& AfterBossConversation() const { return conversationAfterBoss_; }
 
  protected:
-  HResult LoadStage() override;
+  [[nodiscard]] HResult LoadStage() override;
   int UpdateStageScript() override;
   void DrawStageOverlay(platform::SpriteBatch& sprite) override;
   void DrawBeforeCharacters(platform::SpriteBatch& sprite, const platform::Matrix& view) override;
 
  private:
-  HResult LoadFiles();
+  [[nodiscard]] HResult LoadFiles();
   void SpawnBoss();
   void UpdateBossFade();
 

@@ -20,10 +20,10 @@ class FieldMap;
 namespace script_steps {
 
 /// Loads each window from its file, in order; E_FAIL at the first that cannot be read.
-HResult LoadConversations(
+[[nodiscard]] HResult LoadConversations(
     std::initializer_list<std::pair<ConversationWindow*, const char*>> conversations);
 /// Queues the waves in order; E_FAIL at the first map that cannot be read.
-HResult QueueEventMaps(FieldMap& field, std::initializer_list<const char*> maps);
+[[nodiscard]] HResult QueueEventMaps(FieldMap& field, std::initializer_list<const char*> maps);
 
 /// One frame of the conversation as player 1 drives it; true once it has finished.
 bool RunConversation(ConversationWindow& conversation);

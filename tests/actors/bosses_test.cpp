@@ -391,7 +391,7 @@ TEST_F(SiraYukiEnemyTest, ABrokenBarrierIsRaisedAgainAndOnlyThenMaySheSummon) {
   for (int decision = 0; decision < 30; ++decision) {
     ASSERT_NE(UpdateUntilModeChanges(*spirit, players), -1);
     modes.insert(spirit->Mode());
-    enemyBullets.LoadResources();
+    EXPECT_EQ(enemyBullets.LoadResources(), S_OK);
   }
   EXPECT_FALSE(modes.contains(SiraYukiEnemyMode::Summon)) << "not before the first restoration";
   EXPECT_TRUE(modes.contains(SiraYukiEnemyMode::Spin) &&
@@ -408,7 +408,7 @@ TEST_F(SiraYukiEnemyTest, ABrokenBarrierIsRaisedAgainAndOnlyThenMaySheSummon) {
   EXPECT_NE(spirit->Mode(), SiraYukiEnemyMode::Idle) << "an attack follows at once";
   for (int decision = 0; decision < 60 && spirit->Mode() != SiraYukiEnemyMode::Summon; ++decision) {
     UpdateUntilModeChanges(*spirit, players);
-    enemyBullets.LoadResources();
+    EXPECT_EQ(enemyBullets.LoadResources(), S_OK);
   }
   ASSERT_EQ(spirit->Mode(), SiraYukiEnemyMode::Summon);
   EXPECT_EQ(UpdateUntilModeChanges(*spirit, players), Tune::SammonFriendTime + 1);
@@ -537,7 +537,7 @@ TEST_F(SnowSlaveEnemyTest, ABurstIsThreeShotsOnEachOfSixtyOneFramesAndAFanItsNum
   AddPlayer(1000, 1300);
   const auto burst = Make<SnowSlaveEnemy>(EnemyType::SnowSlaveBurst, {1000, 1000});
   EXPECT_EQ(ShotsUntilRest(*burst), 183u);
-  enemyBullets.LoadResources();
+  EXPECT_EQ(enemyBullets.LoadResources(), S_OK);
   const auto fan = Make<SnowSlaveEnemy>(EnemyType::SnowSlaveFan, {1000, 1000});
   EXPECT_EQ(ShotsUntilRest(*fan),
             static_cast<std::size_t>(Tune::Attack2BulletNum * (Tune::Attack2ShotTime + 1)));

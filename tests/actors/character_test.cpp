@@ -119,7 +119,7 @@ class CharacterTest : public ::testing::Test, protected StageActors {
   }
   int Playing(const char* path) {
     SoundHandle sound;
-    sound.Load(path);
+    EXPECT_EQ(sound.Load(path), S_OK);
     return PlayingVoices(sound);
   }
 
@@ -264,7 +264,7 @@ TEST_F(CharacterTest, DamageByState) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Tick();
-    character.Initialize();
+    EXPECT_EQ(character.Initialize(), S_OK);
     c.hit(character);
     EXPECT_EQ(character.HitPoint(), 850u);
     Bom();

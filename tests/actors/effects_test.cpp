@@ -111,7 +111,7 @@ const Kind kKinds[] = {
 
 class EffectsTest : public ::testing::Test, protected HeadlessGame {
  protected:
-  EffectsTest() { Start(); }
+  EffectsTest() { EXPECT_EQ(Start(), S_OK); }
 
   DrawnSprites DrawView(const platform::Rect& cells = {0, 0, 99, 99},
                         const platform::Matrix& view = {}) {
@@ -124,7 +124,7 @@ class EffectsTest : public ::testing::Test, protected HeadlessGame {
     ASSERT_EQ(sprites.size(), 1u);
     const auto& sprite = sprites[0];
     TextureHandle picture;
-    picture.Load("data/texture/effect_" + kind.picture + ".png");
+    EXPECT_EQ(picture.Load("data/texture/effect_" + kind.picture + ".png"), S_OK);
     EXPECT_EQ(sprite.texture, picture.Get());
     EXPECT_EQ(sprite.source, frame.source);
     EXPECT_EQ(sprite.color, frame.color);

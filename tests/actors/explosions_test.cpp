@@ -275,7 +275,7 @@ TEST_F(ExplosionsTest, ShellsAreDrawnPointingWhereTheyFlyAndMinesUnderEverything
   };
   for (const Case& test : cases) {
     SCOPED_TRACE(test.name);
-    bullets.LoadResources();
+    EXPECT_EQ(bullets.LoadResources(), S_OK);
     test.fire();
     Tick();
     const auto drawn = Record([&] { bullets.Draw(*MainSprite, platform::Matrix{}); });

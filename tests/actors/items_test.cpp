@@ -159,7 +159,7 @@ TEST_F(ItemsTest, AnUpdateVisitsEveryObjectOnceAndDropsOnlyTheFinished) {
 
 class ItemResourcesTest : public ::testing::Test, protected HeadlessGame {
  protected:
-  ItemResourcesTest() { Start(); }
+  ItemResourcesTest() { EXPECT_EQ(Start(), S_OK); }
 
   std::shared_ptr<box2d::Box2DManager> world = std::make_shared<box2d::Box2DManager>();
   EffectList effects;

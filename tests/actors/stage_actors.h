@@ -44,13 +44,13 @@ inline std::string TuningWith(const std::map<std::string, std::string>& override
 class StageActors : public HeadlessGame {
  public:
   StageActors() {
-    Start();
+    EXPECT_EQ(Start(), S_OK);
     Tune({});
     ostrel_game::SharedMaxHitPoint = 1000;
     system.input.pads.assign(2, platform::PadSnapshot{});
     ostrel_game::InitInputDevices(system.input);
-    bullets.LoadResources();
-    objects.LoadResources();
+    EXPECT_EQ(bullets.LoadResources(), S_OK);
+    EXPECT_EQ(objects.LoadResources(), S_OK);
   }
   ~StageActors() {
     players.clear();

@@ -199,7 +199,7 @@ TEST_F(ThreeCharactersTest, HinaLeavesHerSnacksToTheMapsRightUntilTheyAreGone) {
     const auto at = item.GetBody()->GetPositionPixels();
     EXPECT_NEAR(at.x, 450, 1e-3);
     EXPECT_NEAR(at.y, 400, 1e-3);
-    objects.LoadResources();
+    EXPECT_EQ(objects.LoadResources(), S_OK);
     Tick(2);
     ASSERT_EQ(hina.State(), CharacterState::Normal);
   }
@@ -208,7 +208,7 @@ TEST_F(ThreeCharactersTest, HinaLeavesHerSnacksToTheMapsRightUntilTheyAreGone) {
   EXPECT_EQ(objects.size(), 0u);
   EXPECT_EQ(hina.MortalAttackStock(), 0);
   SoundHandle charge;
-  charge.Load("data/sound/se_charge.wav");
+  EXPECT_EQ(charge.Load("data/sound/se_charge.wav"), S_OK);
   EXPECT_EQ(PlayingVoices(charge), 0);
 }
 

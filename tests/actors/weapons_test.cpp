@@ -272,7 +272,7 @@ TEST_F(WeaponsTest, AShotgunFiresHalfItsPelletsOnEachOfTwoFrames) {
         test.volleys);
     EXPECT_EQ(gun->Ammo(), test.ammo - 1);
     EXPECT_EQ(gun->State(), test.after);
-    bullets.LoadResources();
+    EXPECT_EQ(bullets.LoadResources(), S_OK);
   }
 }
 

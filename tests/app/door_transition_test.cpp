@@ -14,7 +14,7 @@ using ::testing::ElementsAre;
 class DoorTransitionTest : public ::testing::Test, protected HeadlessGame {
  protected:
   DoorTransitionTest() {
-    Start();
+    EXPECT_EQ(Start(), S_OK);
     DoorTransition = {};
     DoorSounds.move.Stop();
   }

@@ -55,13 +55,13 @@ TEST_F(ResourceHandlesTest, APictureLivesUntilItsLastHandleOrCopyLetsGo) {
 
 TEST_F(ResourceHandlesTest, ASetHandleKeepsWhatItHolds) {
   TextureHandle picture;
-  picture.Load("a.png");
+  EXPECT_EQ(picture.Load("a.png"), S_OK);
   EXPECT_EQ(picture.Load("b.png"), S_OK);
   EXPECT_EQ(picture.Path(), "a.png");
   EXPECT_EQ(debug.Take(), kAlreadySet);
 
   SoundHandle sound;
-  sound.Load("a.wav");
+  EXPECT_EQ(sound.Load("a.wav"), S_OK);
   const platform::Sound* held = sound.Get();
   EXPECT_EQ(sound.Load("b.wav"), S_OK);
   EXPECT_EQ(sound.Get(), held);
@@ -123,7 +123,7 @@ TEST_F(ResourceHandlesTest, APrefetchIsTakenOnceAndDecidesTheMipLevels) {
 
 TEST_F(ResourceHandlesTest, HandlesMayOutliveTheShutDown) {
   TextureHandle picture;
-  picture.Load("a.png");
+  EXPECT_EQ(picture.Load("a.png"), S_OK);
   ReleaseResourceManagers();
   picture.Release();
   EXPECT_EQ(debug.Take(), "");
@@ -168,8 +168,8 @@ TEST_F(ResourceHandlesTest, UsingAnEmptySoundHandleOnlySaysSo) {
 
 TEST_F(ResourceHandlesTest, MusicAlwaysStartsOverAndReplacesTheOldMusic) {
   SoundHandle a, b;
-  a.Load("a.wav");
-  b.Load("b.wav");
+  EXPECT_EQ(a.Load("a.wav"), S_OK);
+  EXPECT_EQ(b.Load("b.wav"), S_OK);
   a.PlayBgm();
   Mix(1300);
   EXPECT_EQ(a.Get()->GetVoices()[0].Frame(), 300u);
@@ -190,8 +190,8 @@ TEST_F(ResourceHandlesTest, MusicAlwaysStartsOverAndReplacesTheOldMusic) {
 
 TEST_F(ResourceHandlesTest, MusicEndsWithItsLastHandle) {
   SoundHandle first, second;
-  first.Load("a.wav");
-  second.Load("a.wav");
+  EXPECT_EQ(first.Load("a.wav"), S_OK);
+  EXPECT_EQ(second.Load("a.wav"), S_OK);
   first.PlayBgm();
   first.Release();
   EXPECT_EQ(CurrentBgm, second.Get());

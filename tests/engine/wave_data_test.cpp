@@ -17,7 +17,7 @@ const std::string kData = "data\x08\0\0\0ABCDEFGH"s;
 const std::string kFact = "fact\4\0\0\0\2\0\0\0"s;
 const std::string kPlain = kHeader + kData;
 
-HResult Load(const std::string& bytes, WaveData& wave) {
+[[nodiscard]] HResult Load(const std::string& bytes, WaveData& wave) {
   UsePack({{"a.wav", bytes}});
   return LoadWaveData("a.wav", wave);
 }

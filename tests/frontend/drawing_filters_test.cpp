@@ -22,7 +22,7 @@ constexpr platform::SamplerState kLeftBehind{platform::Filter::Point, platform::
 
 class DrawingFiltersTest : public ::testing::Test, protected HeadlessGame {
  protected:
-  DrawingFiltersTest() { Start(kestavar); }
+  DrawingFiltersTest() { EXPECT_EQ(Start(kestavar), S_OK); }
 
   void RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) ASSERT_TRUE(manager->Update());

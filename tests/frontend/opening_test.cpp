@@ -22,7 +22,7 @@ class OpeningTest : public ::testing::Test, protected HeadlessGame {
   }
   bool Shows(const std::string& path) {
     TextureHandle picture;
-    picture.Load(path);
+    EXPECT_EQ(picture.Load(path), S_OK);
     return std::ranges::any_of(Record([this] { manager->Draw(); }),
                                [&](const auto& sprite) { return sprite.texture == picture.Get(); });
   }

@@ -1,6 +1,7 @@
 #include "tests/scenes/character_gallery.h"
 
 #include <numbers>
+#include <stdexcept>
 
 #include "actors/characters/create_character.h"
 #include "actors/characters/shared_max_hit_point.h"
@@ -49,13 +50,15 @@ CharacterGallery::CharacterGallery() {
   Input().pads.assign(1, platform::PadSnapshot{});
   InitInputDevices(Input());
   SharedMaxHitPoint = 1000;
-  bullets_.LoadResources();
-  objects_.LoadResources();
+  if (Failed(bullets_.LoadResources()) || Failed(objects_.LoadResources())) {
+    throw std::runtime_error("the bullets' or the items' pictures do not load");
+  }
   for (int i = 0; i < kTileCount; ++i) {
     const PlayerSetup setup{.character = kExhibits[i].kind, .weaponKind = kExhibits[i].weapon};
     // All answer the same pad, so that they move as one.
     characters_.push_back(CreateCharacter(setup, 0, world_.get(), &effects_, &bullets_, &objects_));
-    characters_.back()->Initialize();
+    if (Failed(characters_.back()->Initialize()))
+      throw std::runtime_error("a character does not load");
   }
   GoHome();
   const platform::Vec2 home = Home(1);

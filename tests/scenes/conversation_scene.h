@@ -16,7 +16,7 @@ class ConversationScene final : public ostrel_game::GameModeBase {
   explicit ConversationScene(std::vector<std::string> files) : files_(std::move(files)) {}
   ~ConversationScene() override;
 
-  HResult Init();
+  [[nodiscard]] HResult Init();
 
   std::shared_ptr<GameModeBase> Update() override;
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;

@@ -1,6 +1,7 @@
 #include "tests/scenes/enemy_arena.h"
 
 #include <numbers>
+#include <stdexcept>
 
 #include "actors/characters/create_character.h"
 #include "actors/characters/shared_max_hit_point.h"
@@ -132,7 +133,7 @@ void EnemyArena::KeepPlayersStanding() {
     for (const auto& player : pen.players) {
       if (player->HitPoint() > 300) continue;
       const platform::Vec2 at = player->GetBody()->GetPositionPixels();
-      player->Initialize();
+      if (Failed(player->Initialize())) throw std::runtime_error("a player does not load again");
       player->SetPosition(at.x, at.y);
       player->SetAngle(-std::numbers::pi_v<float> / 2);
     }

@@ -36,7 +36,7 @@ class EnemyArena final : public ostrel_game::GameModeBase {
   explicit EnemyArena(Show show);
   ~EnemyArena() override;
 
-  HResult Init();
+  [[nodiscard]] HResult Init();
   std::shared_ptr<GameModeBase> Update() override;
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;
 

@@ -24,7 +24,7 @@ class FieldView final : public ostrel_game::GameModeBase {
 
   FieldView(std::string baseMap, std::vector<std::string> eventMaps, Camera camera);
 
-  HResult Init();
+  [[nodiscard]] HResult Init();
   std::shared_ptr<GameModeBase> Update() override;
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;
 

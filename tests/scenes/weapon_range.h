@@ -30,7 +30,7 @@ class WeaponRange final : public ostrel_game::GameModeBase {
   WeaponRange();
   ~WeaponRange() override;
 
-  HResult Init();
+  [[nodiscard]] HResult Init();
   std::shared_ptr<GameModeBase> Update() override;
   void Draw(platform::SpriteBatch& sprite, platform::Font& font) override;
 

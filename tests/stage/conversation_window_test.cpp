@@ -251,11 +251,11 @@ TEST_F(ConversationWindowTest, DrawsBehindTheDoorsAndInFrontOfTheStage) {
   conversation.Advance();
   Frames(6);
   TextureHandle back, frame, cursor, left, right;
-  back.Load("data/texture/black_back.png");
-  frame.Load("data/texture/window.png");
-  cursor.Load("data/texture/textcursor.png");
-  left.Load("data/texture/standpic_1.png");
-  right.Load("data/texture/standpic_2.png");
+  EXPECT_EQ(back.Load("data/texture/black_back.png"), S_OK);
+  EXPECT_EQ(frame.Load("data/texture/window.png"), S_OK);
+  EXPECT_EQ(cursor.Load("data/texture/textcursor.png"), S_OK);
+  EXPECT_EQ(left.Load("data/texture/standpic_1.png"), S_OK);
+  EXPECT_EQ(right.Load("data/texture/standpic_2.png"), S_OK);
   const DrawnSprites sprites = Draw();
   const auto find = [&](const TextureHandle& picture) {
     const auto found = std::ranges::find_if(
@@ -284,7 +284,7 @@ TEST_F(ConversationWindowTest, DrawsBehindTheDoorsAndInFrontOfTheStage) {
 TEST_F(ConversationWindowTest, TheCursorWaitsWhileTypingAndTurnsOnceTheLineIsComplete) {
   Open("[甲,0,0]\nあい\n");
   TextureHandle cursor;
-  cursor.Load("data/texture/textcursor.png");
+  EXPECT_EQ(cursor.Load("data/texture/textcursor.png"), S_OK);
   const auto cell = [&] {
     for (const auto& sprite : Draw()) {
       if (sprite.texture == cursor.Get()) return sprite.source.top / 64;

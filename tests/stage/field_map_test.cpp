@@ -32,7 +32,7 @@ struct Chips {
 /// A field over the game's pictures and sound, with small maps of its own.
 class FieldMapTest : public ::testing::Test, protected HeadlessGame {
  protected:
-  FieldMapTest() { Start(); }
+  FieldMapTest() { EXPECT_EQ(Start(), S_OK); }
 
   void Serve(const std::map<std::string, std::string>& maps) {
     std::vector<tools::PackedFile> files;

@@ -277,7 +277,7 @@ TEST_F(StageViewTest, TheStageClearBannerLiesOverEverythingTheStageDraws) {
   // Whatever the overlay draws, the banner covers it.
   stage.overlay = [this](platform::SpriteBatch& sprite) {
     TextureHandle black;
-    black.Load("data/texture/black_back.png");
+    EXPECT_EQ(black.Load("data/texture/black_back.png"), S_OK);
     sprite.Begin(platform::kSpriteBlendAndSort);
     sprite.Draw(black.Get(), {}, {}, {0, 0, 0.0099f}, platform::kWhite);
     sprite.End();

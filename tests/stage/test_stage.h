@@ -44,7 +44,7 @@ class TestStage : public ostrel_game::GameModeGameBase {
     ++scriptCalls;
     return script ? script() : 0;
   }
-  HResult LoadStage() override {
+  [[nodiscard]] HResult LoadStage() override {
     ++loads;
     if (loader) return loader();
     ostrel_game::OpenDoors();

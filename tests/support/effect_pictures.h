@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <stdexcept>
 
 #include "actors/effects/burst_effects.h"
 #include "actors/effects/effect_list.h"
@@ -13,7 +14,9 @@ namespace test_support {
 class EffectPictures {
  public:
   EffectPictures() {
-    for (auto* picture : All()) picture->Load();
+    for (auto* picture : All()) {
+      if (Failed(picture->Load())) throw std::runtime_error("an effect's picture does not load");
+    }
   }
   EffectPictures(const EffectPictures&) = delete;
   EffectPictures& operator=(const EffectPictures&) = delete;

@@ -20,6 +20,7 @@
 #include "frontend/difficulty_window.h"
 #include "frontend/game_mode_main_menu.h"
 #include "frontend/save/user_data.h"
+#include "stage/conversation/conversation_window.h"
 #include "stage/game_mode_game_base.h"
 
 namespace test_support {
@@ -30,7 +31,9 @@ using namespace ostrel_game;
 /// Every global of the game that a run changes, back to its value at the start of a run. State
 /// that a run only ever reads in (the tuning file, the weapon catalogue) stays as it was read.
 void StartAsAFreshRun() {
-  // Pictures and sounds, with every handle that holds one, static ones too.
+  // The conversations' fonts and portraits, then every picture and sound, with every handle that
+  // holds one, static ones too.
+  ConversationWindow::ReleaseResources();
   ReleaseResourceManagers();
   varnellibrary::PackFileList().clear();
   RandomUnit::Seed(std::mt19937::default_seed);

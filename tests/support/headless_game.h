@@ -45,16 +45,16 @@ struct TestMode : ostrel_game::GameModeBase {
 
 struct TestContent : ostrel_game::GameContent {
   ModePtr CreateFirstMode(platform::GraphicsDevice&) override { return firstMode; }
-  HResult LoadWeaponTextures() override {
+  [[nodiscard]] HResult LoadWeaponTextures() override {
     steps.push_back("load weapons");
     return onLoadWeapons ? onLoadWeapons() : S_OK;
   }
   void ReleaseWeaponTextures() override { steps.push_back("release weapons"); }
-  HResult LoadResources(ostrel_game::GameModeBase&) override {
+  [[nodiscard]] HResult LoadResources(ostrel_game::GameModeBase&) override {
     steps.push_back("load first mode");
     return onLoad ? onLoad() : S_OK;
   }
-  HResult SaveProgress() override {
+  [[nodiscard]] HResult SaveProgress() override {
     ++saves;
     return saveResult;
   }
@@ -102,8 +102,8 @@ struct HeadlessGame : HeadlessMachine {
   ~HeadlessGame();
 
   /// Builds and initialises `manager`, which also sets `MainSprite` and `MainDevice`.
-  HResult Start(ostrel_game::GameContent& with);
-  HResult Start() { return Start(content); }
+  [[nodiscard]] HResult Start(ostrel_game::GameContent& with);
+  [[nodiscard]] HResult Start() { return Start(content); }
   /// Runs `draw` as one frame and returns what it drew.
   DrawnSprites Record(const std::function<void()>& draw);
 

@@ -20,7 +20,7 @@ class StageScene final : public ostrel_game::GameModeGameBase {
 
  private:
   int UpdateStageScript() override;
-  HResult LoadStage() override;
+  [[nodiscard]] HResult LoadStage() override;
 
   ostrel_game::SoundHandle music_;
   int wavesLeft_ = 0;

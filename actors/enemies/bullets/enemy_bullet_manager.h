@@ -14,7 +14,7 @@ class EnemyBulletManager final : public BulletManager {
 
   /// Empties the list, then loads each bullet class's picture and hit sound; E_FAIL when one
   /// failed.
-  HResult LoadResources() override;
+  [[nodiscard]] HResult LoadResources() override;
 };
 
 }  // namespace ostrel_game

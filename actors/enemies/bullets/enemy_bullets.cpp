@@ -34,8 +34,8 @@ constexpr double kSwingStep = 0.034906585;
 constexpr float kQuarterTurn = 1.5707964f;
 constexpr float kDegrees = 0.017453292f;
 
-HResult LoadBoth(TextureHandle& picture, const char* picturePath, SoundHandle& sound,
-                 const char* soundPath) {
+[[nodiscard]] HResult LoadBoth(TextureHandle& picture, const char* picturePath, SoundHandle& sound,
+                               const char* soundPath) {
   if (Failed(picture.Load(picturePath)) || Failed(sound.Load(soundPath))) return E_FAIL;
   return S_OK;
 }

@@ -17,7 +17,7 @@ class EnemyNormalBullet final : public EnemyBullet,
   EnemyNormalBullet(std::int32_t attackPower, float speed, std::int32_t lifetime)
       : EnemyBullet(attackPower, speed), lifetime_(lifetime) {}
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   bool Update() override;
@@ -41,7 +41,7 @@ class EnemySnowBullet final : public EnemyBullet,
 
   EnemySnowBullet(std::int32_t attackPower, float speed) : EnemyBullet(attackPower, speed) {}
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   bool Update() override;
@@ -63,7 +63,7 @@ class EnemySnowBullet1 final : public EnemyBullet,
 
   EnemySnowBullet1(std::int32_t attackPower, float speed) : EnemyBullet(attackPower, speed) {}
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   bool Update() override;
@@ -91,7 +91,7 @@ class EnemyShakeBullet final : public EnemyBullet,
 
   EnemyShakeBullet(std::int32_t attackPower, float speed) : EnemyBullet(attackPower, speed) {}
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   bool Update() override;
@@ -124,7 +124,7 @@ class EnemyLaserBullet final : public EnemyBullet,
   /// Flies at the laser's tuned speed.
   EnemyLaserBullet(std::int32_t attackPower, float drawScale);
 
-  static HResult LoadResources();
+  [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
 
   /// Ends when it hits, or at the laser's tuned lifetime.
