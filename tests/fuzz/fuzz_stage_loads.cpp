@@ -20,7 +20,8 @@ constexpr int kFramesPlayed = 20;
 
 void Fuzz(std::string_view bytes) {
   static fuzzing::StageWorld& world = *new fuzzing::StageWorld();
-  static const fuzzing::HeldPacks& warm = *new fuzzing::HeldPacks();
+  // Held only so that every picture and sound stays decoded.
+  [[maybe_unused]] static const fuzzing::HeldPacks& warm = *new fuzzing::HeldPacks();
   static const auto stageFiles = fuzzing::StageFiles();
   static platform::Font& font = *new platform::Font({92, 700, "MS UI Gothic"});
   if (bytes.size() < 2) return;
