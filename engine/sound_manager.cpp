@@ -12,7 +12,8 @@ using platform::DebugOutput;
 
 HResult SoundHandle::Load(const std::string& path) {
   if (!IsSet()) return SoundManager::Instance().Load(path, *this);
-  DebugOutput(kHandleAlreadySet);
+  // A mode that loads again (a retry) reuses what it holds; only another sound is a mistake.
+  if (path != path_) DebugOutput(kHandleAlreadySet);
   return S_OK;
 }
 
@@ -25,7 +26,8 @@ int SoundHandle::Play(std::uint32_t flags) const {
 }
 
 void SoundHandle::StopVoice(int voice) const {
-  if (CheckIsSet() && voice != kNoVoice) sound_->StopVoice(voice);
+  // No voice was started, so there is nothing to stop, loaded or not.
+  if (voice != kNoVoice && CheckIsSet()) sound_->StopVoice(voice);
 }
 
 void SoundHandle::Stop() const {

@@ -23,7 +23,8 @@ class SoundHandle {
   SoundHandle& operator=(const SoundHandle&) = delete;
   ~SoundHandle() { Release(); }
 
-  /// A handle that is already set keeps its sound, says so in the debug output and succeeds.
+  /// A handle that is already set keeps its sound and succeeds, and says so in the debug output
+  /// when it was asked for another.
   [[nodiscard]] HResult Load(const std::string& path);
   void Release();
 

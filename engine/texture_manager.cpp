@@ -54,7 +54,8 @@ TextureHandle& TextureHandle::operator=(const TextureHandle& other) {
 
 HResult TextureHandle::Load(const std::string& path, platform::MipChain mips) {
   if (!IsSet()) return TextureManager::Instance().Load(path, *this, mips);
-  DebugOutput(kHandleAlreadySet);
+  // A mode that loads again (a retry) reuses what it holds; only another picture is a mistake.
+  if (path != path_) DebugOutput(kHandleAlreadySet);
   return S_OK;
 }
 

@@ -18,7 +18,8 @@ class TextureHandle {
   TextureHandle& operator=(const TextureHandle& other);
   ~TextureHandle() { Release(); }
 
-  /// A handle that is already set keeps its picture, says so in the debug output and succeeds.
+  /// A handle that is already set keeps its picture and succeeds, and says so in the debug output
+  /// when it was asked for another.
   /// A picture that is only ever drawn at its own size may go without mip levels.
   [[nodiscard]] HResult Load(const std::string& path,
                              platform::MipChain mips = platform::MipChain::Full);

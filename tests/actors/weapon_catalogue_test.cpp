@@ -189,7 +189,8 @@ TEST_F(WeaponPicturesTest, ASecondLoadKeepsThePicturesItHas) {
   ASSERT_EQ(LoadWeaponTextures(catalogue), S_OK);
   debug.Take();
   EXPECT_EQ(LoadWeaponTextures(catalogue), S_OK);
-  EXPECT_THAT(debug.Take(), HasSubstr("ハンドルにリソースが既にセットされています。"));
+  EXPECT_EQ(debug.Take(), "") << "the same picture again is no fault";
+  EXPECT_TRUE(catalogue[WeaponKind::AssaultRifle][0].picture.IsSet());
   ReleaseWeaponTextures(catalogue);
 }
 

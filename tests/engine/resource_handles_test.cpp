@@ -59,6 +59,8 @@ TEST_F(ResourceHandlesTest, ASetHandleKeepsWhatItHolds) {
   EXPECT_EQ(picture.Load("b.png"), S_OK);
   EXPECT_EQ(picture.Path(), "a.png");
   EXPECT_EQ(debug.Take(), kAlreadySet);
+  EXPECT_EQ(picture.Load("a.png"), S_OK);
+  EXPECT_EQ(debug.Take(), "") << "a load repeated, as on a retry, is no fault";
 
   SoundHandle sound;
   EXPECT_EQ(sound.Load("a.wav"), S_OK);
@@ -66,6 +68,8 @@ TEST_F(ResourceHandlesTest, ASetHandleKeepsWhatItHolds) {
   EXPECT_EQ(sound.Load("b.wav"), S_OK);
   EXPECT_EQ(sound.Get(), held);
   EXPECT_EQ(debug.Take(), kAlreadySet);
+  EXPECT_EQ(sound.Load("a.wav"), S_OK);
+  EXPECT_EQ(debug.Take(), "");
 }
 
 TEST_F(ResourceHandlesTest, APictureThatCannotBeLoadedLeavesTheHandleEmpty) {
@@ -161,8 +165,10 @@ TEST_F(ResourceHandlesTest, UsingAnEmptySoundHandleOnlySaysSo) {
   sound.Play();
   sound.Stop();
   sound.PlayBgm();
+  sound.StopVoice(1);
+  sound.StopVoice(SoundHandle::kNoVoice);  // Nothing was started: no fault.
   const std::string line = "ハンドルにリソースがセットされていません。\n";
-  EXPECT_EQ(debug.Take(), line + line + line);
+  EXPECT_EQ(debug.Take(), line + line + line + line);
   EXPECT_EQ(CurrentBgm, nullptr);
 }
 
