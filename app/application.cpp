@@ -69,7 +69,7 @@ class PrefetchedPictures {
   ShowWindow(window);
   GameManager manager(device, window, content);
   if (Failed(manager.Init())) {
-    return Fail(&window, kGameInitFailed + varnellibrary::DescribePackProblems());
+    return Fail(&window, kGameInitFailed + varnellibrary::DescribeDataProblems());
   }
   RunMainLoop(system, manager);
   return EndsInFailure ? E_FAIL : S_OK;
@@ -82,7 +82,7 @@ class PrefetchedPictures {
   const ParameterFile& parameters = ParameterFile::Instance();
   if (!parameters.Error().empty()) {
     return Fail(nullptr, std::string(kGameInitFailed) + "\n" + parameters.Error() +
-                             varnellibrary::DescribePackProblems());
+                             varnellibrary::DescribeDataProblems());
   }
   BindTunables(parameters);
   return S_OK;

@@ -4,7 +4,6 @@
 #include "app/globals.h"
 #include "app/loading_screen.h"
 #include "engine/pack_files.h"
-#include "platform/debug_output.h"
 #include "platform/message_box.h"
 
 namespace ostrel_game {
@@ -12,6 +11,7 @@ namespace ostrel_game {
 std::shared_ptr<GameModeBase> HandOver(const std::function<std::shared_ptr<GameModeBase>()>& build,
                                        HandOverOptions options) {
   StartLoadingScreen();
+  varnellibrary::ForgetFileProblems();
   std::shared_ptr<GameModeBase> next = build();
   // Before any message box, so that two threads never talk to the window system at once.
   StopLoadingScreen();
@@ -20,12 +20,8 @@ std::shared_ptr<GameModeBase> HandOver(const std::function<std::shared_ptr<GameM
     return next;
   }
   EndsInFailure = true;
-  const std::string text = "初期化に失敗しました。" + varnellibrary::DescribePackProblems();
-  if (options.reportFailure) {
-    platform::ShowMessageBox({MainWindow, text});
-  } else {
-    platform::DebugOutput(text + "\n");
-  }
+  platform::ShowMessageBox(
+      {MainWindow, "初期化に失敗しました。" + varnellibrary::DescribeDataProblems()});
   return nullptr;
 }
 

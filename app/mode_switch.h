@@ -13,11 +13,10 @@ namespace ostrel_game {
 struct HandOverOptions {
   /// The title, the main menu and the stages open the doors themselves; other modes need this.
   bool openDoors = false;
-  /// Whether a failure is shown in a message box before the game ends.
-  bool reportFailure = true;
 };
 
-/// Runs `build` behind the loading screen and returns its mode; none means that it failed.
+/// Runs `build` behind the loading screen and returns its mode. None means that it failed, and a
+/// message box has told the player which file or pack it could not use.
 std::shared_ptr<GameModeBase> HandOver(const std::function<std::shared_ptr<GameModeBase>()>& build,
                                        HandOverOptions options = {});
 

@@ -30,7 +30,9 @@ struct LoadedFile {
 enum class PackCondition { Usable, Missing, Unreadable, Damaged };
 
 /// Reads files out of one pack. A pack that is missing or whose index is cut short serves nothing;
-/// one whose files run past its end serves the others.
+/// one whose files run past its end serves the others. A pack whose index is not as the pack tool
+/// writes it (names of text padded with NULs, the files one after another up to the end) is
+/// damaged, though it serves what it can.
 class FilePackLoader {
  public:
   explicit FilePackLoader(const std::filesystem::path& path);
@@ -40,6 +42,8 @@ class FilePackLoader {
 
   /// Names match exactly, apart from one leading "./". A failure leaves `out` unchanged.
   [[nodiscard]] HResult Load(std::string_view name, LoadedFile& out);
+  /// Whether the index names the file, readable or not.
+  bool Has(std::string_view name) const;
   std::vector<std::u16string> Names() const;
 
  private:
@@ -49,6 +53,7 @@ class FilePackLoader {
   };
 
   bool ReadIndex();
+  const Entry* Find(std::string_view name) const;
 
   std::filesystem::path path_;
   PackCondition condition_ = PackCondition::Usable;

@@ -15,8 +15,8 @@ ParameterFile::ParameterFile() {
   if (Succeeded(varnellibrary::LoadFileFromPacks(kPath, file))) {
     Parse(file.Bytes());
   } else {
-    error_ = std::string(kPath) +
-             " を読み込めませんでした。\ndata.dat と data2.dat のあるフォルダで起動してください。";
+    // Where the packs are, or what is wrong with them, the box tells from the packs themselves.
+    error_ = std::string(kPath) + " を読み込めませんでした。";
   }
 }
 

@@ -31,15 +31,26 @@ TextureManager::Decoded Decode(std::string_view bytes, platform::MipChain mips) 
   return {std::make_shared<platform::Image>(std::move(image))};
 }
 
-std::shared_ptr<platform::Image> Finish(const TextureManager::Decoded& decoded) {
-  if (!decoded.image) DebugOutput(NameOf(decoded.error));
+/// The end of the sentence that tells the player of a picture that cannot be used.
+std::string_view WhyUnusable(ImageError error) {
+  if (error == ImageError::OutOfMemory) return "を読み込むにはメモリが足りません。";
+  if (error == ImageError::TooLarge) return "は大きすぎて読み込めません。";
+  return "は壊れていて画像として読めません。";
+}
+
+std::shared_ptr<platform::Image> Finish(const std::string& path,
+                                        const TextureManager::Decoded& decoded) {
+  if (!decoded.image) {
+    DebugOutput(NameOf(decoded.error));
+    varnellibrary::NoteUnusableFile(path, WhyUnusable(decoded.error));
+  }
   return decoded.image;
 }
 
 std::shared_ptr<platform::Image> ReadTexture(const std::string& path, platform::MipChain mips) {
   varnellibrary::LoadedFile file;
   if (Failed(varnellibrary::LoadFileFromPacks(path, file))) return nullptr;
-  return Finish(Decode(file.Bytes(), mips));
+  return Finish(path, Decode(file.Bytes(), mips));
 }
 
 }  // namespace
@@ -75,7 +86,7 @@ HResult TextureManager::Load(const std::string& path, TextureHandle& out, platfo
   if (entry == cache_.end()) {
     auto prefetched = prefetched_.extract(path);
     std::shared_ptr<platform::Image> image =
-        prefetched ? Finish(prefetched.mapped().get()) : ReadTexture(path, mips);
+        prefetched ? Finish(path, prefetched.mapped().get()) : ReadTexture(path, mips);
     if (!image) return E_FAIL;
     entry = cache_.emplace(path, TextureEntry{std::move(image)}).first;
   }

@@ -58,7 +58,9 @@ HResult ParseWaveData(const varnellibrary::LoadedFile& file, WaveData& out) {
 HResult LoadWaveData(std::string_view path, WaveData& out) {
   varnellibrary::LoadedFile file;
   if (Failed(varnellibrary::LoadFileFromPacks(path, file))) return E_FAIL;
-  return ParseWaveData(file, out);
+  if (Succeeded(ParseWaveData(file, out))) return S_OK;
+  varnellibrary::NoteUnusableFile(path, "は壊れていて音として読めません。");
+  return E_FAIL;
 }
 
 }  // namespace ostrel_game

@@ -405,15 +405,13 @@ std::shared_ptr<GameModeBase> GameModeMainMenu::HandOverNow() {
       return title;
     });
   }
-  return HandOver(
-      [this] {
-        // Nothing draws the menu again, and the stage's pictures need the room.
-        ReleasePictures();
-        std::shared_ptr<GameModeBase> stage = next_.Initialise();
-        DifficultyWindow::Reset();
-        return stage;
-      },
-      {.reportFailure = false});
+  return HandOver([this] {
+    // Nothing draws the menu again, and the stage's pictures need the room.
+    ReleasePictures();
+    std::shared_ptr<GameModeBase> stage = next_.Initialise();
+    DifficultyWindow::Reset();
+    return stage;
+  });
 }
 
 void GameModeMainMenu::ReleasePictures() {

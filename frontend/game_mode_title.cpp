@@ -122,15 +122,13 @@ std::shared_ptr<GameModeBase> GameModeTitle::Update() {
     if (DoorTransition.moving) return shared_from_this();
     // Exit: the game ends here, as it should, and not as a hand-over that failed.
     if (!next_) return nullptr;
-    return HandOver(
-        [this] {
-          // Nothing draws the title again, and the next mode's pictures need the room.
-          ReleasePictures();
-          std::shared_ptr<GameModeBase> next = next_.Initialise();
-          DifficultyWindow::Reset();
-          return next;
-        },
-        {.reportFailure = false});
+    return HandOver([this] {
+      // Nothing draws the title again, and the next mode's pictures need the room.
+      ReleasePictures();
+      std::shared_ptr<GameModeBase> next = next_.Initialise();
+      DifficultyWindow::Reset();
+      return next;
+    });
   }
   for (const int player : {0, 1}) MoveCursors(player);
   UpdateClouds();

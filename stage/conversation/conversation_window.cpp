@@ -113,6 +113,7 @@ HResult ConversationWindow::Load(const std::string& fileName) {
   ParsedConversation parsed = ParseConversation(file.Bytes());
   if (!parsed.error.empty()) {
     platform::DebugOutput("会話ファイル " + fileName + " の " + parsed.error + "\n");
+    varnellibrary::NoteUnusableFile(fileName, "の " + parsed.error);
     return E_FAIL;
   }
   entries_ = std::move(parsed.entries);

@@ -34,7 +34,9 @@ constexpr FrontRange kFrontRanges[] = {{5, 17, 1}, {41, 53, 40}};
                                   std::vector<std::vector<MapCell>>& cells) {
   varnellibrary::LoadedFile file;
   if (Failed(varnellibrary::LoadFileFromPacks(path, file))) {
-    platform::ShowMessageBox({.owner = MainWindow, .text = "ファイルのロードに失敗しました。"});
+    platform::ShowMessageBox(
+        {.owner = MainWindow,
+         .text = "ファイルのロードに失敗しました。" + varnellibrary::DescribeFileProblems()});
     return E_FAIL;
   }
   cells = ReadMapCells(file.Bytes(), kind);

@@ -112,13 +112,9 @@ TEST_F(ApplicationTest, EndingAfterAFailureGivesAFailureAndOnlyThen) {
     HResult result;
   };
   const auto failedHandOver = [] { return HandOver([] { return ModePtr(); }); };
-  const auto silentlyFailedHandOver = [] {
-    return HandOver([] { return ModePtr(); }, {.reportFailure = false});
-  };
   const Case cases[] = {
       {"a mode that ends the game", [] { return ModePtr(); }, S_OK, S_OK},
       {"a hand-over that fails", failedHandOver, S_OK, E_FAIL},
-      {"one that fails without a box", silentlyFailedHandOver, S_OK, E_FAIL},
       {"a save at the end that fails", nullptr, E_FAIL, E_FAIL},
   };
   for (const Case& c : cases) {
@@ -128,7 +124,7 @@ TEST_F(ApplicationTest, EndingAfterAFailureGivesAFailureAndOnlyThen) {
     content.saveResult = c.save;
     EXPECT_EQ(Run({{3, [] {}}}), c.result);
   }
-  EXPECT_THAT(debug.Take(), HasSubstr("初期化に失敗しました。"));
+  EXPECT_THAT(boxes.Texts(), ElementsAre("初期化に失敗しました。"));
 }
 
 TEST_F(ApplicationTest, AStartRemovesWhatKilledSavesLeftBehindAndNothingElse) {

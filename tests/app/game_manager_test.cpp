@@ -100,7 +100,6 @@ TEST_F(GameManagerTest, AHandOverOpensTheDoorsOrReportsItsFailureAsAsked) {
       {S_OK, {}, false, {}},
       {S_OK, {.openDoors = true}, true, {}},
       {E_FAIL, {.openDoors = true}, false, {"初期化に失敗しました。"}},
-      {E_FAIL, {.reportFailure = false}, false, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(&c - cases);

@@ -1,6 +1,6 @@
 #include "engine/pack_files.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/testing/debug_capture.h"
 #include "tests/support/child_process.h"
@@ -17,7 +17,10 @@ constexpr const char* kFailed = "<failed>";
 
 class PackFilesTest : public ::testing::Test {
  protected:
-  PackFilesTest() { PackFileList().clear(); }
+  PackFilesTest() {
+    PackFileList().clear();
+    ForgetFileProblems();
+  }
 
   static void Add(const char* path, std::string_view bytes) {
     WriteFile(path, bytes);
@@ -114,9 +117,68 @@ TEST_F(PackFilesTest, EachPackThatCannotServeIsNamedWithItsFolder) {
     PackFileList().erase(PackFileList().begin() + 4);
     AddPackFile("locked.dat");
     return DescribePackProblems() ==
-           expected + "\nlocked.dat を読み込めません。（探した場所: " + folder + "）";
+           expected + "\nlocked.dat を読み込めません。（探した場所: " + folder + "）" +
+               "\ngood.dat と missing.dat と cut.dat と short.dat と locked.dat のあるフォルダで"
+               "起動してください。";
   }));
   EXPECT_EQ(Load("a"), "first") << "the good pack still serves";
+}
+
+TEST_F(PackFilesTest, OneChangedByteInTheIndexIsToldAsDamageAndTheRestIsStillServed) {
+  const std::string pack = BuildPack({{"data2/parameters.ini", "[A]\nB=1\n"}, {"b.png", "PNG"}});
+  constexpr std::size_t kRecord = 4;
+  constexpr std::size_t kSecond = kRecord + 520;
+  struct Case {
+    const char* name;
+    std::size_t offset;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"the count, larger", 0, "\x03"},
+      {"the count, smaller", 0, "\x01"},
+      {"a letter of a name", kRecord + 2, "\x9E"},
+      {"the padding of a name", kRecord + 300, "\x01"},
+      {"half a surrogate pair", kSecond + 1, "\xD8"},
+      {"a size", kRecord + 512, "\x07"},
+      {"an offset", kSecond + 516, "\0"s},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PackFileList().clear();
+    Add("data2.dat", Patched(pack, c.offset, c.bytes));
+    EXPECT_EQ(PackFileList()[0]->Condition(), PackCondition::Damaged);
+    EXPECT_THAT(DescribePackProblems(), ::testing::StartsWith("\ndata2.dat が壊れています。"));
+    EXPECT_THAT(DescribePackProblems(), ::testing::Not(::testing::HasSubstr("フォルダで起動")))
+        << "the pack is where it should be";
+  }
+  PackFileList().clear();
+  Add("data2.dat", Patched(pack, kSecond + 516, "\0"s));
+  EXPECT_EQ(Load("data2/parameters.ini"), "[A]\nB=1\n") << "a record that is whole still serves";
+  PackFileList().clear();
+  Add("data2.dat", pack);
+  EXPECT_EQ(DescribePackProblems(), "") << "as the pack tool writes it";
+}
+
+TEST_F(PackFilesTest, AFileThatCannotBeReadOrUsedIsToldWithThePackItWasLookedUpIn) {
+  const std::string pack = BuildPack({{"cut", "1234"}, {"a.png", "not a picture"}});
+  Add("data.dat", Patched(pack, 4 + 512, "\xFF"));
+  Add("data2.dat", BuildPack({}));
+  EXPECT_EQ(Load("gone.png"), kFailed);
+  EXPECT_EQ(Load("cut"), kFailed);
+  NoteUnusableFile("a.png", "は壊れていて画像として読めません。");
+  NoteUnusableFile("a.png", "は壊れていて画像として読めません。");
+  EXPECT_EQ(DescribeFileProblems(),
+            "\ngone.png が data.dat にも data2.dat にもありません。"
+            "\ncut を data.dat から読み込めません。"
+            "\na.png（data.dat）は壊れていて画像として読めません。");
+  EXPECT_EQ(DescribeDataProblems(), DescribeFileProblems() +
+                                        "\ndata.dat が壊れています。（探した場所: " +
+                                        std::filesystem::current_path().string() + "）");
+  ForgetFileProblems();
+  EXPECT_EQ(DescribeFileProblems(), "");
+  PackFileList().pop_back();
+  EXPECT_EQ(Load("gone.png"), kFailed);
+  EXPECT_EQ(DescribeFileProblems(), "\ngone.png が data.dat にありません。");
 }
 
 }  // namespace

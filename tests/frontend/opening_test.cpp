@@ -47,7 +47,9 @@ TEST_F(OpeningTest, ATitleThatCannotLoadEndsTheGameWithAMessage) {
   UsePack({});
   RunFrames(130);
   EXPECT_FALSE(manager->Update());
-  EXPECT_THAT(boxes.Texts(), ::testing::ElementsAre("初期化に失敗しました。"));
+  EXPECT_THAT(boxes.Texts(), ::testing::ElementsAre("初期化に失敗しました。\n"
+                                                    "data/texture/TitleBack.png が test.dat に"
+                                                    "ありません。"));
 }
 
 TEST_F(OpeningTest, AStageCanLeaveForTheTitleThroughTheExits) {

@@ -1,8 +1,12 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
 
 #include "actors/characters/shared_max_hit_point.h"
 #include "app/door_transition.h"
+#include "app/globals.h"
 #include "engine/difficulty.h"
+#include "engine/pack_files.h"
 #include "engine/parameter_file.h"
 #include "engine/tunable.h"
 #include "frontend/difficulty_window.h"
@@ -41,6 +45,35 @@ class StageStartTest : public MenuTest {
     for (int i = 0; i < 40 && !Current<GameModeGameBase>() && !Ended(); ++i) Frame();
     return Current<GameModeGameBase>();
   }
+  /// From the title's first frame to its difficulty window, for two players.
+  void ChooseNewGame() {
+    auto title = std::make_shared<GameModeTitle>(*device);
+    ASSERT_EQ(title->Init(), S_OK);
+    Enter(title);
+    title = nullptr;
+    Tap(Decision);
+    for (int i = 0; i < 60 && Current<GameModeTitle>()->State() != TitleState::Menu; ++i) Frame();
+    Tap(ButtonUp);
+    ASSERT_EQ(Current<GameModeTitle>()->MenuCursor(), TitleMenuItem::NewGame);
+    Tap(Decision);
+    for (int i = 0; i < 100 && Current<GameModeTitle>()->State() != TitleState::PlayerCountSelect;
+         ++i) {
+      Frame();
+    }
+    Frames(20);
+    Tap(ButtonDown);
+  }
+  /// From the main menu's first frame to the scenario select on its second stage.
+  void ChooseSecondScenario() {
+    auto menu = std::make_shared<GameModeMainMenu>(*device, false);
+    ASSERT_EQ(menu->Init(), S_OK);
+    Enter(menu);
+    menu = nullptr;
+    Tap(ButtonLeft);
+    Tap(Decision);
+    ASSERT_EQ(Current<GameModeMainMenu>()->Screen(), MainMenuScreen::ScenarioSelect);
+    Tap(ButtonDown);
+  }
 };
 
 TEST_F(StageStartTest, ANewGameStartsTheFirstStageWithFixedSetUpsAndLeavesTheProgressAlone) {
@@ -48,21 +81,7 @@ TEST_F(StageStartTest, ANewGameStartsTheFirstStageWithFixedSetUpsAndLeavesThePro
                        .characterLevel = {7, 7, 7},
                        .playerCharacter = {CharacterKind::Hina, CharacterKind::Kappa}};
   WriteFile("save.dat", EncodeSave(saved));
-  auto title = std::make_shared<GameModeTitle>(*device);
-  ASSERT_EQ(title->Init(), S_OK);
-  Enter(title);
-  title = nullptr;
-  Tap(Decision);
-  for (int i = 0; i < 60 && Current<GameModeTitle>()->State() != TitleState::Menu; ++i) Frame();
-  Tap(ButtonUp);
-  ASSERT_EQ(Current<GameModeTitle>()->MenuCursor(), TitleMenuItem::NewGame);
-  Tap(Decision);
-  for (int i = 0; i < 100 && Current<GameModeTitle>()->State() != TitleState::PlayerCountSelect;
-       ++i) {
-    Frame();
-  }
-  Frames(20);
-  Tap(ButtonDown);
+  ChooseNewGame();
 
   GameModeGameBase* stage = ConfirmHard();
   ASSERT_TRUE(stage);
@@ -88,14 +107,7 @@ TEST_F(StageStartTest, TheScenarioSelectStartsTheChosenStageWithTheSavedSetUps) 
                  .playerWeaponNumber = {0, 1},
                  .playerCharacter = {CharacterKind::Hina, CharacterKind::Yuko}};
   WriteFile("save.dat", EncodeSave(saved));
-  auto menu = std::make_shared<GameModeMainMenu>(*device, false);
-  ASSERT_EQ(menu->Init(), S_OK);
-  Enter(menu);
-  menu = nullptr;
-  Tap(ButtonLeft);
-  Tap(Decision);
-  ASSERT_EQ(Current<GameModeMainMenu>()->Screen(), MainMenuScreen::ScenarioSelect);
-  Tap(ButtonDown);
+  ChooseSecondScenario();
 
   GameModeGameBase* stage = ConfirmHard();
   ASSERT_TRUE(stage);
@@ -109,6 +121,35 @@ TEST_F(StageStartTest, TheScenarioSelectStartsTheChosenStageWithTheSavedSetUps) 
   Progress written;
   ASSERT_TRUE(DecodeSave(FileContents("save.dat"), written)) << "the menu saved as it went";
   EXPECT_EQ(written, saved);
+}
+
+// A stage that cannot start ends the game, from the title as from the main menu, and the box
+// says which file of which pack it could not use.
+TEST_F(StageStartTest, AStageWithADamagedPictureEndsTheGameWithABoxNamingThePictureAndItsPack) {
+  WriteFile("save.dat", EncodeSave({.scenarioOpen = {true, true}}));
+  constexpr const char* kPicture = "data/texture/effect_explosion2.png";
+  varnellibrary::LoadedFile picture;
+  ASSERT_EQ(varnellibrary::LoadFileFromPacks(kPicture, picture), S_OK);
+  // One byte of its header changed, as a bad disk or download would.
+  WriteFile("damaged.dat",
+            tools::BuildPack({{kPicture, Patched(std::string(picture.Bytes()), 17, "\xFF")}}));
+  auto& packs = varnellibrary::PackFileList();
+  packs.insert(packs.begin(), std::make_shared<varnellibrary::FilePackLoader>("damaged.dat"));
+  const std::string told = "初期化に失敗しました。\n" + std::string(kPicture) +
+                           "（damaged.dat）は壊れていて画像として読めません。";
+
+  const std::function<void()> starts[] = {[this] { ChooseNewGame(); },
+                                          [this] { ChooseSecondScenario(); }};
+  for (const auto& start : starts) {
+    SCOPED_TRACE(&start - starts);
+    boxes.shown.clear();
+    EndsInFailure = false;
+    start();
+    EXPECT_EQ(ConfirmHard(), nullptr);
+    EXPECT_TRUE(Ended());
+    EXPECT_TRUE(EndsInFailure);
+    EXPECT_THAT(boxes.Texts(), ::testing::ElementsAre(told));
+  }
 }
 
 }  // namespace

@@ -71,7 +71,10 @@ TEST_F(StageModeTest, InitFailsOnAnUnreadableMapAndOnAFailedLoader) {
   auto missing = std::make_shared<TestStage>(
       *device, TestStage::Options{.baseMap = "data/stage/no_such_map.me4"});
   EXPECT_EQ(missing->Init(), E_FAIL);
-  EXPECT_THAT(boxes.Texts(), ElementsAre("ファイルのロードに失敗しました。"));
+  EXPECT_THAT(
+      boxes.Texts(),
+      ElementsAre("ファイルのロードに失敗しました。\ndata/stage/no_such_map.me4 が data.dat "
+                  "にも data2.dat にも room.dat にもありません。"));
 
   auto refused = std::make_shared<TestStage>(*device, TestStage::Options{.baseMap = kRoom});
   refused->loader = [] { return E_FAIL; };

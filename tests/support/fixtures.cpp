@@ -47,12 +47,14 @@ std::string Patched(std::string bytes, std::size_t offset, std::string_view repl
 
 void UsePack(const std::vector<tools::PackedFile>& files) {
   varnellibrary::PackFileList().clear();
+  varnellibrary::ForgetFileProblems();
   WriteFile("test.dat", tools::BuildPack(files));
   varnellibrary::AddPackFile("test.dat");
 }
 
 void UseGamePacks() {
   varnellibrary::PackFileList().clear();
+  varnellibrary::ForgetFileProblems();
   for (const char* pack : kGamePacks) varnellibrary::AddPackFile(fs::path(KESTAVAR_RUN_DIR) / pack);
 }
 

@@ -31,7 +31,8 @@ std::string FileContents(const std::filesystem::path& path);
 /// `bytes` with the ones at `offset` replaced.
 std::string Patched(std::string bytes, std::size_t offset, std::string_view replacement);
 
-/// Makes these files the only ones in the packs; needs a `ScratchDirectory`.
+/// Makes these files the only ones in the packs, and forgets the files that others could not
+/// read; needs a `ScratchDirectory`.
 void UsePack(const std::vector<tools::PackedFile>& files);
 /// Makes the game's built packs the only ones.
 void UseGamePacks();
