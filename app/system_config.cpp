@@ -6,6 +6,7 @@
 #include "engine/player_files.h"
 #include "platform/debug_output.h"
 #include "platform/file.h"
+#include "platform/message_box.h"
 
 namespace ostrel_game {
 namespace {
@@ -37,8 +38,8 @@ std::function<bool(std::int32_t)> IsWindowSide(std::int32_t smallest,
 }
 
 /// The settings that the file holds, or none when it is missing. One that is there but unusable is
-/// kept aside first; when even that fails, `writable` is cleared so that nothing overwrites it.
-std::optional<IniTree> ReadSettings(const fs::path& path, bool& writable) {
+/// kept aside first; when even that fails, `untouchable` says why, so that nothing overwrites it.
+std::optional<IniTree> ReadSettings(const fs::path& path, std::optional<std::string>& untouchable) {
   std::error_code missing;
   if (!fs::exists(fs::symlink_status(path, missing))) return std::nullopt;
   IniTree tree;
@@ -49,9 +50,9 @@ std::optional<IniTree> ReadSettings(const fs::path& path, bool& writable) {
     platform::DebugOutput(path.string() + " を読めないため " + kept->string() +
                           " として残しました。\n");
   } else {
-    platform::DebugOutput(path.string() + " を読めず、残すこともできません: " + error.message() +
-                          "\n");
-    writable = false;
+    untouchable = PlayerPath(path) + " を読み込めず、別の名前で残すこともできませんでした。\n" +
+                  DescribeFileError(error) +
+                  "\nファイルはそのままにして、今回は標準の設定で起動します。";
   }
   return std::nullopt;
 }
@@ -77,11 +78,17 @@ void SystemConfig::ForgetInstance() { RunConfig().reset(); }
 
 SystemConfig SystemConfig::Load(const fs::path& path, std::optional<platform::Size> screen) {
   platform::RemoveLeftoverTemporaries(path);
-  bool writable = true;
-  const std::optional<IniTree> stored = ReadSettings(path, writable);
+  std::optional<std::string> notice;
+  const std::optional<IniTree> stored = ReadSettings(path, notice);
   IniTree tree = stored.value_or(IniTree());
   const SystemConfig config = TakeFrom(tree, screen);
-  if (writable && tree != stored) WriteIniFile(path, tree);
+  if (!notice && tree != stored) {
+    if (const auto notWritten = WriteIniFile(path, tree)) {
+      notice = DescribeNotWritten(path, *notWritten) + "\n設定は保存されず、今回だけ使われます。";
+    }
+  }
+  // Before the window: the box has no owner.
+  if (notice) platform::ShowMessageBox({nullptr, *notice});
   return config;
 }
 

@@ -19,7 +19,8 @@ struct SystemConfig {
 
   /// Whatever the file lacks or holds in an unusable form gets its default, and the file is then
   /// written back. A file that exists but cannot be read or parsed is first kept aside (see
-  /// `KeepAside`); one in good order is left alone.
+  /// `KeepAside`); one in good order is left alone. A file that cannot be written or kept aside
+  /// is told in one message box.
   static SystemConfig Load(const std::filesystem::path& path,
                            std::optional<platform::Size> screen = std::nullopt);
 

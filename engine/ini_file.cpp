@@ -3,7 +3,7 @@
 #include <boost/property_tree/ini_parser.hpp>
 #include <sstream>
 
-#include "platform/debug_output.h"
+#include "engine/player_files.h"
 #include "platform/file.h"
 
 namespace ostrel_game {
@@ -13,10 +13,6 @@ namespace pt = boost::property_tree;
 
 constexpr std::size_t kMaxIniFileBytes = 1 << 20;
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-void ReportNotWritten(const std::filesystem::path& path, const std::string& reason) {
-  platform::DebugOutput(path.string() + " を書き込めませんでした: " + reason + "\n");
-}
 
 }  // namespace
 
@@ -54,14 +50,16 @@ std::optional<std::string> FormatIni(const IniTree& tree, std::string* reason) {
   return text.str();
 }
 
-void WriteIniFile(const std::filesystem::path& path, const IniTree& tree) {
+std::optional<std::string> WriteIniFile(const std::filesystem::path& path, const IniTree& tree) {
   std::string reason;
   const auto text = FormatIni(tree, &reason);
-  if (!text) {
-    ReportNotWritten(path, reason);
-  } else if (const auto error = platform::ReplaceFile(path, *text)) {
-    ReportNotWritten(path, error.message());
-  }
+  if (!text) return reason;
+  if (const auto error = platform::ReplaceFile(path, *text)) return DescribeFileError(error);
+  return std::nullopt;
+}
+
+std::string DescribeNotWritten(const std::filesystem::path& path, const std::string& reason) {
+  return PlayerPath(path) + " を書き込めませんでした。\n" + reason;
 }
 
 }  // namespace ostrel_game

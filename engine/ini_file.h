@@ -25,7 +25,10 @@ std::optional<IniTree> ReadIniFile(const std::filesystem::path& path);
 /// The text of `tree`, or none with the reason when INI cannot hold it (keys nested too deep).
 std::optional<std::string> FormatIni(const IniTree& tree, std::string* reason = nullptr);
 
-/// A file that cannot be written stays as it was, with a line in the debug output.
-void WriteIniFile(const std::filesystem::path& path, const IniTree& tree);
+/// A file that cannot be written stays as it was; the reason, in words for the player, is returned.
+[[nodiscard]] std::optional<std::string> WriteIniFile(const std::filesystem::path& path,
+                                                      const IniTree& tree);
+/// The first lines of a box that tells the player that `path` was not written, and why.
+std::string DescribeNotWritten(const std::filesystem::path& path, const std::string& reason);
 
 }  // namespace ostrel_game

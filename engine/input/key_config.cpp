@@ -41,23 +41,32 @@ void LoadKeyConfig(platform::Window* window) {
   platform::RemoveLeftoverTemporaries(kPath);
   auto tree = ReadIniFile(kPath);
   if (!tree) {
+    // Written first, so that the box says what happened.
+    const std::optional<std::string> notWritten = CreateDefaultKeyConfig();
     platform::ShowMessageBox(
-        {window, "KeyConfig.ini を読み込めませんでした。\n新しくKeyConfig.iniを作成します"});
-    CreateDefaultKeyConfig();
+        {window, "KeyConfig.ini を読み込めませんでした。\n" +
+                     (notWritten ? "新しくKeyConfig.iniを作成できませんでした。\n" +
+                                       DescribeNotWritten(kPath, *notWritten) +
+                                       "\n今回は標準のキー設定で遊べます。"
+                                 : std::string("新しくKeyConfig.iniを作成します"))});
     return;
   }
   const std::vector<std::string> bad = TakeKeyConfig(*tree);
   for (const std::string& name : bad) {
     platform::ShowMessageBox({window, "ﾊﾟﾗﾒｰﾀ \"" + name + "\" が見つかりませんでした。"});
   }
-  // Once told, the player is not asked again at every start.
-  if (!bad.empty()) WriteIniFile(kPath, *tree);
+  if (bad.empty()) return;
+  // Once told, the player is not asked again at every start, unless the file cannot be written.
+  if (const auto notWritten = WriteIniFile(kPath, *tree)) {
+    platform::ShowMessageBox({window, DescribeNotWritten(kPath, *notWritten) +
+                                          "\n今回は見つからなかったキーに標準の設定を使います。"});
+  }
 }
 
-void CreateDefaultKeyConfig() {
+std::optional<std::string> CreateDefaultKeyConfig() {
   IniTree tree;
   TakeKeyConfig(tree);
-  WriteIniFile(kPath, tree);
+  return WriteIniFile(kPath, tree);
 }
 
 void ApplyKeyConfig(int player) { ActiveKeySets.at(player) = ConfiguredKeySets.at(player); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,15 +22,16 @@ inline std::array<KeySet, kPlayerCount> ActiveKeySets{};
 
 /// Reads and applies the file. One that cannot be read is replaced by the defaults. A key that is
 /// missing from it or not a number is told in a box of its own, takes its default, and is written
-/// back with it, as the good keys are. The boxes are owned by `window`.
+/// back with it, as the good keys are. A file that cannot be written is told in the same boxes.
+/// The boxes are owned by `window`.
 void LoadKeyConfig(platform::Window* window);
 
 /// Configures and applies both players from `tree`. Each key that is missing or not a number takes
 /// its default, also in `tree`; gives their dotted names.
 std::vector<std::string> TakeKeyConfig(IniTree& tree);
 
-/// Writes the default file and applies it.
-void CreateDefaultKeyConfig();
+/// Applies the defaults and writes them; gives why the file could not be written, if it was not.
+std::optional<std::string> CreateDefaultKeyConfig();
 
 void ApplyKeyConfig(int player);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/testing/debug_capture.h"
+#include "platform/testing/scripted_message_boxes.h"
 #include "tests/support/child_process.h"
 #include "tests/support/fixtures.h"
 
@@ -84,16 +85,46 @@ TEST(SystemConfig, RepairsOnlyWhatIsWrongAndKeepsAnUnreadableFile) {
   }
 }
 
-TEST(SystemConfig, AReadOnlyDirectoryStillGivesTheSettingsAndLosesNothing) {
+TEST(SystemConfig, AReadOnlyDirectoryStillGivesTheSettingsLosesNothingAndSaysSoOnce) {
   const platform::testing::DebugCapture quiet;
-  for (const std::string file : {"[System]\nIsWindowed=true\n", "[System]\nIsWindowed=true\n?\n"}) {
-    SCOPED_TRACE(file);
+  struct Case {
+    std::optional<std::string> file;
+    SystemConfig expected;
+    /// The box, if any.
+    std::vector<std::string> told;
+  };
+  const std::string folder = "書き込みが許可されていません。\n";
+  const Case cases[] = {
+      {"[System]\nIsWindowed=true\nWindowSizeWidth=1280\nWindowSizeHeight=720\n"
+       "TurnSensitivity=3\n",
+       {true},
+       {}},
+      {"[System]\nIsWindowed=true\n?\n",
+       {},
+       {" を読み込めず、別の名前で残すこともできませんでした。\n" + folder +
+        "ファイルはそのままにして、今回は標準の設定で起動します。"}},
+      {"[System]\nIsWindowed=true\n",
+       {true},
+       {" を書き込めませんでした。\n" + folder + "設定は保存されず、今回だけ使われます。"}},
+      {std::nullopt,
+       {},
+       {" を書き込めませんでした。\n" + folder + "設定は保存されず、今回だけ使われます。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.value_or("no file"));
     const ScratchDirectory directory;
-    WriteFile(kPath, file);
+    if (c.file) WriteFile(kPath, *c.file);
     std::filesystem::permissions(".", std::filesystem::perms{0555});
-    const SystemConfig expected{file.ends_with("?\n") ? false : true};
-    EXPECT_TRUE(HoldsWithoutRoot([&] { return SystemConfig::Load(kPath) == expected; }));
-    EXPECT_EQ(FileContents(kPath), file);
+    std::vector<std::string> told;
+    for (const std::string& text : c.told) {
+      told.push_back((std::filesystem::current_path() / kPath).string() + text);
+    }
+    EXPECT_TRUE(HoldsWithoutRoot([&] {
+      const platform::testing::ScriptedMessageBoxes boxes;
+      const bool right = SystemConfig::Load(kPath) == c.expected && boxes.Texts() == told;
+      return right && (boxes.shown.empty() || boxes.shown[0].owner == nullptr);
+    }));
+    EXPECT_EQ(FileContents(kPath), c.file.value_or("<missing>"));
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/child_process.h"
 #include "tests/support/headless_game.h"
 
 namespace ostrel_game {
@@ -52,6 +53,38 @@ TEST_F(KeyConfigTest, AFileTooLargeToBeOursIsRecreatedAndTellsNothingAtTheNextSt
   boxes.shown.clear();
   LoadKeyConfig(&window);
   EXPECT_THAT(boxes.Texts(), ElementsAre()) << "the second start asks nothing";
+}
+
+// In a folder the game may not write, the player is told that the keys were not written, once,
+// and plays on the defaults.
+TEST_F(KeyConfigTest, AFileThatCannotBeWrittenIsToldOnceInTheBoxOfWhatHappened) {
+  const std::string path = (std::filesystem::current_path() / "keyConfig.ini").string();
+  const std::string notWritten = path + " を書き込めませんでした。\n書き込みが許可されていません。";
+  struct Case {
+    std::optional<std::string> file;
+    std::vector<std::string> told;
+  };
+  const Case cases[] = {
+      {std::nullopt,
+       {"KeyConfig.ini を読み込めませんでした。\n新しくKeyConfig.iniを作成できませんでした。\n" +
+        notWritten + "\n今回は標準のキー設定で遊べます。"}},
+      {"[1PKeySet]\n" + kKeys + "[2PKeySet]\n" + Replaced(kKeys, "Pose=9\n", ""),
+       {"ﾊﾟﾗﾒｰﾀ \"2PKeySet.Pose\" が見つかりませんでした。",
+        notWritten + "\n今回は見つからなかったキーに標準の設定を使います。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.value_or("no file"));
+    std::filesystem::remove("keyConfig.ini");
+    if (c.file) WriteFile("keyConfig.ini", *c.file);
+    std::filesystem::permissions(".", std::filesystem::perms{0555});
+    boxes.shown.clear();
+    EXPECT_TRUE(HoldsWithoutRoot([&] {
+      LoadKeyConfig(&window);
+      return boxes.Texts() == c.told && ActiveKeySets == std::array{kDefaults, kDefaults};
+    }));
+    std::filesystem::permissions(".", std::filesystem::perms{0755});
+    EXPECT_EQ(FileContents("keyConfig.ini"), c.file.value_or("<missing>"));
+  }
 }
 
 TEST_F(KeyConfigTest, EachBadKeyIsToldOnceAndRepairedWithItsDefault) {
