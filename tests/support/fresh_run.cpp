@@ -36,6 +36,7 @@ void StartAsAFreshRun() {
   ConversationWindow::ReleaseResources();
   ReleaseResourceManagers();
   varnellibrary::PackFileList().clear();
+  varnellibrary::ForgetFileProblems();
   RandomUnit::Seed(std::mt19937::default_seed);
 
   MainWindow = nullptr;
