@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/key_config.h"
 #include "engine/file_pack_loader.h"
+#include "engine/input/key_config.h"
 #include "tests/e2e/desktop.h"
 
 // What the player is told, and what the console shows, when the game is played as it comes and
@@ -15,10 +15,10 @@ namespace e2e {
 namespace {
 
 using namespace test_support;
-using ::testing::HasSubstr;
-using ::testing::Not;
 using platform::Rect;
 using platform::Vec2;
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 /// Of the title, where neither the logo nor a cloud ever comes.
 constexpr Rect kTitleFoot{0, 660, 400, 720};
@@ -68,8 +68,7 @@ class FailuresToldTest : public ::testing::Test {
     ASSERT_TRUE(ComesToShow(kPrologueSeal, "data/texture/prolog_text.png", {4660, 60}))
         << FileContents("game.out");
     desktop.Press("mouse", "3");
-    const bool conversation =
-        ComesToShow(kConversationEdge, "data/texture/window.png", {100, 257});
+    const bool conversation = ComesToShow(kConversationEdge, "data/texture/window.png", {100, 257});
     desktop.Release("mouse", "3");
     ASSERT_TRUE(conversation);
     ASSERT_TRUE(desktop.ComesToShow(kGaugeBand,
