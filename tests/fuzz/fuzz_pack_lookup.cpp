@@ -62,6 +62,11 @@ void Fuzz(std::string_view bytes) {
   test_support::WriteFile("rest.dat", input.ConsumeRemainingBytesAsString());
   varnellibrary::PackFileList().clear();
   for (const char* pack : {"data.dat", "data2.dat", "rest.dat"}) varnellibrary::AddPackFile(pack);
+  // A pack as the pack tool writes it is never told as damaged.
+  for (const std::size_t built : {0, 1}) {
+    Require(varnellibrary::PackFileList()[built]->Condition() ==
+            varnellibrary::PackCondition::Usable);
+  }
 
   for (const std::string& name : names) {
     varnellibrary::LoadedFile file;
@@ -69,4 +74,5 @@ void Fuzz(std::string_view bytes) {
     if (const auto expected = Expected(packs, name)) Require(found && file.Bytes() == *expected);
   }
   varnellibrary::PackFileList().clear();
+  varnellibrary::ForgetFileProblems();
 }
