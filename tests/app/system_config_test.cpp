@@ -1,6 +1,6 @@
 #include "app/system_config.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/testing/debug_capture.h"
 #include "platform/testing/scripted_message_boxes.h"
@@ -73,6 +73,7 @@ TEST(SystemConfig, RepairsOnlyWhatIsWrongAndKeepsAnUnreadableFile) {
       {"repair cannot be written as INI", "System=1\n", {}, "System=1\n"},
   };
   const platform::testing::DebugCapture quiet;
+  const platform::testing::ScriptedMessageBoxes boxes;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const ScratchDirectory directory;
@@ -83,6 +84,10 @@ TEST(SystemConfig, RepairsOnlyWhatIsWrongAndKeepsAnUnreadableFile) {
     EXPECT_EQ(FileContents("SystemConfig.ini.bad2"), c.keptAside.value_or("<missing>"));
     EXPECT_EQ(FileContents("SystemConfig.ini.bad"), "an older one");
   }
+  // Only the repair that INI cannot hold was not written, and the player is told.
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_THAT(boxes.shown[0].text,
+              ::testing::HasSubstr("SystemConfig.ini を書き込めませんでした。\n"));
 }
 
 TEST(SystemConfig, AReadOnlyDirectoryStillGivesTheSettingsLosesNothingAndSaysSoOnce) {

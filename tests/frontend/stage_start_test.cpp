@@ -133,6 +133,7 @@ TEST_F(StageStartTest, AStageWithADamagedPictureEndsTheGameWithABoxNamingThePict
   // One byte of its header changed, as a bad disk or download would.
   WriteFile("damaged.dat",
             tools::BuildPack({{kPicture, Patched(std::string(picture.Bytes()), 17, "\xFF")}}));
+  UseGamePacks();  // Only those: the tuning file may have registered more.
   auto& packs = varnellibrary::PackFileList();
   packs.insert(packs.begin(), std::make_shared<varnellibrary::FilePackLoader>("damaged.dat"));
   const std::string told = "初期化に失敗しました。\n" + std::string(kPicture) +

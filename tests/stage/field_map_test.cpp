@@ -21,9 +21,11 @@ using ::testing::IsEmpty;
 constexpr char kBase[] = "data/stage/test_base.me4";
 constexpr char kWave[] = "data/stage/test_wave.me4";
 constexpr char kOtherWave[] = "data/stage/test_other.me4";
-constexpr char kFailure[] =
-    "ファイルのロードに失敗しました。\n"
-    "data/stage/missing.me4 が data.dat にも data2.dat にも maps.dat にもありません。";
+/// The packs that a test registers after the game's own may follow in the list of those searched.
+const auto kFailure = ::testing::StartsWith(
+    "ファイルのロードに失敗しました。\ndata/stage/missing.me4 が data.dat にも data2.dat にも "
+    "maps.dat "
+    "にも");
 constexpr platform::Rect kScreen{0, 0, 1280, 720};
 
 struct Chips {

@@ -16,6 +16,7 @@ using namespace test_support;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
+using ::testing::StartsWith;
 
 constexpr const char* kSelect = "data/sound/Select.wav";
 constexpr const char* kDecision = "data/sound/Decision.wav";
@@ -71,10 +72,9 @@ TEST_F(StageModeTest, InitFailsOnAnUnreadableMapAndOnAFailedLoader) {
   auto missing = std::make_shared<TestStage>(
       *device, TestStage::Options{.baseMap = "data/stage/no_such_map.me4"});
   EXPECT_EQ(missing->Init(), E_FAIL);
-  EXPECT_THAT(
-      boxes.Texts(),
-      ElementsAre("ファイルのロードに失敗しました。\ndata/stage/no_such_map.me4 が data.dat "
-                  "にも data2.dat にも room.dat にもありません。"));
+  EXPECT_THAT(boxes.Texts(), ElementsAre(StartsWith(
+                                 "ファイルのロードに失敗しました。\ndata/stage/no_such_map.me4 が "
+                                 "data.dat にも data2.dat にも room.dat にも")));
 
   auto refused = std::make_shared<TestStage>(*device, TestStage::Options{.baseMap = kRoom});
   refused->loader = [] { return E_FAIL; };
