@@ -1,6 +1,7 @@
 // The game killed while it saves after a cleared stage: the result screen's save, then the main
 // menu's as it is left.
 #include <gmock/gmock.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/inotify.h>
 #include <sys/wait.h>
@@ -57,18 +58,21 @@ struct Kill {
   std::chrono::microseconds afterSaveBegan{};
 };
 
-/// Gives how long the game took from ready to its end, and whether it ended by itself.
+/// Gives how long the game took from ready to the start of its last save, and whether it ended
+/// by itself.
 struct Round {
-  Clock::duration played;
+  Clock::duration lastSaveBegan;
   bool finished;
 };
 
-/// Waits until the `count`th temporary file of the save appears in the watched folder, or the
-/// watch gives up (the game ended first).
+/// Waits until the `count`th temporary file of the save appears in the watched folder, or gives
+/// up after a few seconds without one (the game ended first).
 void AwaitSaveBegun(int watch, int count) {
   alignas(inotify_event) char events[4096];
   int begun = 0;
   while (begun < count) {
+    pollfd pending{.fd = watch, .events = POLLIN};
+    if (poll(&pending, 1, 5000) != 1) return;
     const ssize_t size = read(watch, events, sizeof events);
     if (size <= 0) return;
     for (ssize_t at = 0; at < size;) {
@@ -102,6 +106,11 @@ Round Play(const fs::path& folder, const Kill& kill) {
   const bool told = read(pipe_ends[0], &ready, 1) == 1;
   close(pipe_ends[0]);
   const auto start = Clock::now();
+  Clock::duration lastSaveBegan{};
+  if (told && !kill.afterReady && !kill.save) {
+    AwaitSaveBegun(watch, 2);
+    lastSaveBegan = Clock::now() - start;
+  }
   if (told && (kill.afterReady || kill.save)) {
     if (kill.save) {
       AwaitSaveBegun(watch, kill.save);
@@ -114,7 +123,7 @@ Round Play(const fs::path& folder, const Kill& kill) {
   int status = 0;
   waitpid(child, &status, 0);
   close(watch);
-  return {Clock::now() - start, told && WIFEXITED(status) && WEXITSTATUS(status) == 0};
+  return {lastSaveBegan, told && WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
 /// What the next start finds: the leftovers of the killed save are gone, and the save reads.
@@ -137,7 +146,10 @@ TEST(SaveKillTest, AKillDuringTheSavesAfterAClearedStageLeavesTheOldOrTheNewProg
   ASSERT_TRUE(whole.finished);
   const std::string fresh = FileContents("save.dat");
   ASSERT_NE(fresh, EncodeSave(kOld)) << "the cleared stage changes the progress";
-  const auto window = std::chrono::duration_cast<std::chrono::microseconds>(whole.played);
+  // The kills at any moment fall up to a little past the last save's start: after that only the
+  // game's own ending is left, and however long it takes, it changes nothing on disk.
+  const auto window =
+      std::chrono::duration_cast<std::chrono::microseconds>(whole.lastSaveBegan) * 3 / 2;
 
   std::mt19937 random(7);
   int old = 0;
@@ -159,8 +171,8 @@ TEST(SaveKillTest, AKillDuringTheSavesAfterAClearedStageLeavesTheOldOrTheNewProg
     (kept == fresh ? updated : old)++;
   }
   // The kills fell before and after the saves, not all on one side.
-  EXPECT_GT(old, 0);
-  EXPECT_GT(updated, 0);
+  EXPECT_GT(old, 0) << updated << " rounds kept the new progress";
+  EXPECT_GT(updated, 0) << old << " rounds kept the old progress";
 }
 
 }  // namespace
