@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <vector>
 
 #include "frontend/game_mode_main_menu.h"
 #include "frontend/game_mode_result.h"
@@ -58,29 +59,33 @@ struct Kill {
   std::chrono::microseconds afterSaveBegan{};
 };
 
-/// Gives how long the game took from ready to the start of its last save, and whether it ended
-/// by itself.
+/// Gives when the game began each of its saves, counted from ready, and whether it ended by
+/// itself.
 struct Round {
-  Clock::duration lastSaveBegan;
+  std::vector<Clock::duration> savesBegan;
   bool finished;
 };
 
 /// Waits until the `count`th temporary file of the save appears in the watched folder, or gives
-/// up after a few seconds without one (the game ended first).
-void AwaitSaveBegun(int watch, int count) {
+/// up after a few seconds without one (the game ended first). Gives when each one was seen.
+std::vector<Clock::duration> AwaitSavesBegun(int watch, std::size_t count,
+                                             Clock::time_point start) {
   alignas(inotify_event) char events[4096];
-  int begun = 0;
-  while (begun < count) {
+  std::vector<Clock::duration> begun;
+  while (begun.size() < count) {
     pollfd pending{.fd = watch, .events = POLLIN};
-    if (poll(&pending, 1, 5000) != 1) return;
+    if (poll(&pending, 1, 5000) != 1) break;
     const ssize_t size = read(watch, events, sizeof events);
-    if (size <= 0) return;
+    if (size <= 0) break;
     for (ssize_t at = 0; at < size;) {
       const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-      if (event->len && std::string_view(event->name).starts_with("save.dat.tmp")) ++begun;
+      if (event->len && std::string_view(event->name).starts_with("save.dat.tmp")) {
+        begun.push_back(Clock::now() - start);
+      }
       at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
     }
   }
+  return begun;
 }
 
 Round Play(const fs::path& folder, const Kill& kill) {
@@ -106,14 +111,11 @@ Round Play(const fs::path& folder, const Kill& kill) {
   const bool told = read(pipe_ends[0], &ready, 1) == 1;
   close(pipe_ends[0]);
   const auto start = Clock::now();
-  Clock::duration lastSaveBegan{};
-  if (told && !kill.afterReady && !kill.save) {
-    AwaitSaveBegun(watch, 2);
-    lastSaveBegan = Clock::now() - start;
-  }
+  std::vector<Clock::duration> savesBegan;
+  if (told && !kill.afterReady && !kill.save) savesBegan = AwaitSavesBegun(watch, 2, start);
   if (told && (kill.afterReady || kill.save)) {
     if (kill.save) {
-      AwaitSaveBegun(watch, kill.save);
+      AwaitSavesBegun(watch, kill.save, start);
       std::this_thread::sleep_for(kill.afterSaveBegan);
     } else {
       std::this_thread::sleep_for(*kill.afterReady);
@@ -123,7 +125,7 @@ Round Play(const fs::path& folder, const Kill& kill) {
   int status = 0;
   waitpid(child, &status, 0);
   close(watch);
-  return {lastSaveBegan, told && WIFEXITED(status) && WEXITSTATUS(status) == 0};
+  return {savesBegan, told && WIFEXITED(status) && WEXITSTATUS(status) == 0};
 }
 
 /// What the next start finds: the leftovers of the killed save are gone, and the save reads.
@@ -146,18 +148,21 @@ TEST(SaveKillTest, AKillDuringTheSavesAfterAClearedStageLeavesTheOldOrTheNewProg
   ASSERT_TRUE(whole.finished);
   const std::string fresh = FileContents("save.dat");
   ASSERT_NE(fresh, EncodeSave(kOld)) << "the cleared stage changes the progress";
-  // The kills at any moment fall up to a little past the last save's start: after that only the
-  // game's own ending is left, and however long it takes, it changes nothing on disk.
-  const auto window =
-      std::chrono::duration_cast<std::chrono::microseconds>(whole.lastSaveBegan) * 3 / 2;
-
+  ASSERT_EQ(whole.savesBegan.size(), 2u) << "the result screen saves, then the main menu";
+  // The kills at any moment fall around one of the two saves: the first comes a few frames after
+  // the decision, the second only once the main menu is built, and after it only the game's own
+  // ending is left, which changes nothing on disk.
+  const auto around = [&](std::size_t save) {
+    return std::chrono::duration_cast<std::chrono::microseconds>(whole.savesBegan[save]) * 2;
+  };
   std::mt19937 random(7);
   int old = 0;
   int updated = 0;
   for (int round = 0; round < 80; ++round) {
-    // Every other kill falls at any moment from the decision on, the others inside a save.
+    // Every other kill falls at any moment around one of the saves, the others inside one.
     Kill kill;
     if (round % 2) {
+      const auto window = around(round % 4 == 1 ? 0 : 1);
       kill.afterReady = std::chrono::microseconds(random() % (window.count() + 1));
     } else {
       kill.save = 1 + static_cast<int>(random() % 2);
