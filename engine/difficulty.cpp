@@ -6,15 +6,15 @@
 
 namespace ostrel_game {
 
-void SetDifficulty(std::int32_t difficulty) {
+DifficultyLevel ReadDifficulty(std::int32_t difficulty) {
   std::string prefix = "Difficulty";
   if (difficulty >= 0 && difficulty < kDifficultyCount) {
     prefix.append(kDifficultyWords[difficulty]).push_back('.');
   }
   const ParameterFile& file = ParameterFile::Instance();
-  Difficulty = difficulty;
-  EnemyHitpointMagni = file.GetFloat(prefix + "EnemyHitpointMagni");
-  EnemyAttackPowerMagni = file.GetFloat(prefix + "EnemyAttackPowerMagni");
+  return {.difficulty = difficulty,
+          .enemyHitpointMagni = file.GetFloat(prefix + "EnemyHitpointMagni"),
+          .enemyAttackPowerMagni = file.GetFloat(prefix + "EnemyAttackPowerMagni")};
 }
 
 }  // namespace ostrel_game

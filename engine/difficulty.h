@@ -12,14 +12,19 @@ inline constexpr std::int32_t kDifficultyCount = 5;
 inline constexpr std::array<std::string_view, kDifficultyCount> kDifficultyWords = {
     "Easy", "Normal", "Hard", "Hardest", "Inferno"};
 
-/// An index into `kDifficultyWords`.
-inline std::int32_t Difficulty = 1;
-/// Enemies and spawners multiply their hit points by this when they are built.
-inline float EnemyHitpointMagni = 1.0f;
-/// Enemies multiply their shots' power by this when they are built.
-inline float EnemyAttackPowerMagni = 1.0f;
+/// A difficulty as a stage plays it: chosen once in a menu, read once when the stage is built, and
+/// handed by the stage to everything it makes that grows harder with it. The defaults are Normal
+/// with factors of 1, for the enemies of a test or a scene that names none.
+struct DifficultyLevel {
+  /// An index into `kDifficultyWords`.
+  std::int32_t difficulty = 1;
+  /// Enemies and spawners multiply their hit points by this when they are built.
+  float enemyHitpointMagni = 1.0f;
+  /// Enemies multiply their shots' power by this when they are built.
+  float enemyAttackPowerMagni = 1.0f;
+};
 
-/// Stores the difficulty and reads its two factors; an unknown one has factors of 0.
-void SetDifficulty(std::int32_t difficulty);
+/// `difficulty` with its two factors from the tuning file; an unknown one has factors of 0.
+DifficultyLevel ReadDifficulty(std::int32_t difficulty);
 
 }  // namespace ostrel_game

@@ -64,6 +64,8 @@ class GameModeTitle final : public GameModeBase {
   TitleState State() const { return state_; }
   TitleMenuItem MenuCursor() const { return menuCursor_; }
   bool HasSave() const { return hasSave_; }
+  /// The mode the player chose, built and waiting for the doors; none before a choice.
+  const GameModeBase* Chosen() const { return next_.mode.get(); }
 
  private:
   enum class Turn { Next, EndFrame };

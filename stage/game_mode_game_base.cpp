@@ -62,7 +62,7 @@ GameModeGameBase::GameModeGameBase(const PlayerSetup& player1, platform::Graphic
                                    std::int32_t difficulty, std::int32_t stage, bool backToTitle)
     : twoPlayers_(twoPlayers),
       baseMap_(std::move(baseMap)),
-      difficulty_(difficulty),
+      level_(ReadDifficulty(difficulty)),
       stage_(stage),
       backToTitle_(backToTitle),
       viewAnchor_(ViewAnchor(twoPlayers)),
@@ -80,17 +80,21 @@ GameModeGameBase::GameModeGameBase(const PlayerSetup& player1, platform::Graphic
   enemyBullets_ = std::make_unique<EnemyBulletManager>(*world_, *effects_);
   objects_ = std::make_unique<ObjectManager>(world_.get(), effects_.get(), characterBullets_.get());
 
-  SetDifficulty(difficulty);
-  SharedMaxHitPoint = static_cast<std::uint32_t>(maxHitPoint);
+  sharedMaxHitPoint_.value = static_cast<std::uint32_t>(maxHitPoint);
+  const CharacterStage lent{.world = world_.get(),
+                            .effects = effects_.get(),
+                            .bullets = characterBullets_.get(),
+                            .objects = objects_.get(),
+                            .sharedMaxHitPoint = &sharedMaxHitPoint_,
+                            .difficulty = level_.difficulty};
   for (int player = 0; player < (twoPlayers ? 2 : 1); ++player) {
-    auto character = CreateCharacter(setups_[player], player, world_.get(), effects_.get(),
-                                     characterBullets_.get(), objects_.get());
+    auto character = CreateCharacter(setups_[player], player, lent);
     // The menus offer only characters that exist; should one not, `Init` refuses the stage.
     if (!character) break;
     players_.push_back(std::move(character));
   }
 
-  enemies_ = std::make_unique<EnemyManager>(*world_, *enemyBullets_, *effects_, *objects_);
+  enemies_ = std::make_unique<EnemyManager>(level_, *world_, *enemyBullets_, *effects_, *objects_);
   field_ = std::make_unique<FieldMap>(world_.get(), &players_, enemies_.get(), objects_.get(),
                                       effects_.get());
   for (std::size_t player = 0; player < players_.size(); ++player) {
@@ -328,9 +332,9 @@ std::shared_ptr<GameModeBase> GameModeGameBase::UpdateStageEnd() {
       [this]() -> std::shared_ptr<GameModeBase> {
         std::int32_t weaponItems = 0;
         for (const auto& player : players_) weaponItems += player->WeaponItemCount();
-        const StageResult result{stage_, difficulty_, weaponItems};
+        const StageResult result{stage_, level_.difficulty, weaponItems};
         UserData::OstrelParameters& record = GetUserData();
-        RecordStageResult(record, static_cast<std::int32_t>(SharedMaxHitPoint), setups_[0],
+        RecordStageResult(record, static_cast<std::int32_t>(sharedMaxHitPoint_.value), setups_[0],
                           setups_[1]);
         std::shared_ptr<GameModeBase> next;
         if (MainStageExits) {

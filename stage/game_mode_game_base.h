@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "actors/characters/player_setup.h"
+#include "actors/characters/shared_max_hit_point.h"
 #include "app/game_mode_base.h"
+#include "engine/difficulty.h"
 #include "engine/sound_manager.h"
 #include "engine/texture_manager.h"
 #include "platform/geometry.h"
@@ -80,7 +82,12 @@ class GameModeGameBase : public GameModeBase {
   StageModeState State() const { return state_; }
   /// 1 to 6.
   std::int32_t StageNumber() const { return stage_; }
-  std::int32_t StageDifficulty() const { return difficulty_; }
+  std::int32_t StageDifficulty() const { return level_.difficulty; }
+  /// The difficulty with its factors, read once as the stage was built; its enemies and bosses
+  /// are made at it.
+  const DifficultyLevel& Level() const { return level_; }
+  /// Both players' maximum of hit points: the stage's start value until an HP-up item raises it.
+  SharedMaxHitPoint& SharedMax() { return sharedMaxHitPoint_; }
   bool ReturnsToTitle() const { return backToTitle_; }
   const std::string& BaseMap() const { return baseMap_; }
   /// Player 1's or player 2's, as the stage was started with them.
@@ -167,7 +174,9 @@ class GameModeGameBase : public GameModeBase {
   std::unique_ptr<FieldMap> field_;
   Players players_;
   std::string baseMap_;
-  std::int32_t difficulty_;
+  DifficultyLevel level_;
+  /// The characters and their gauges read it through a pointer.
+  SharedMaxHitPoint sharedMaxHitPoint_;
   std::int32_t stage_;
   bool backToTitle_;
   platform::Vec2 viewAnchor_;

@@ -41,23 +41,24 @@ float TurnSensitivity() {
 
 }  // namespace
 
-CharacterBase::CharacterBase(const PlayerSetup& setup, int playerIndex,
-                             CharacterBulletManager* bullets, EffectList* effects,
-                             box2d::Box2DManager* world, ObjectManager* objects, float moveSpeed,
-                             std::string mortalAttackName, std::int32_t mortalAttackStockMax,
+CharacterBase::CharacterBase(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage,
+                             float moveSpeed, std::string mortalAttackName,
+                             std::int32_t mortalAttackStockMax,
                              std::int32_t mortalAttackRechargeFrames,
                              std::string mortalAttackIconPath, std::string facePath)
-    : world_(world),
-      effects_(effects),
-      objects_(objects),
+    : world_(stage.world),
+      effects_(stage.effects),
+      objects_(stage.objects),
       moveSpeed_(moveSpeed),
       mortalAttackName_(std::move(mortalAttackName)),
       mortalAttackIconPath_(std::move(mortalAttackIconPath)),
       facePath_(std::move(facePath)),
-      bullets_(bullets),
+      bullets_(stage.bullets),
+      sharedMaxHitPoint_(stage.sharedMaxHitPoint),
+      difficulty_(stage.difficulty),
       playerIndex_(static_cast<std::uint16_t>(playerIndex)),
       // A maximum of 0 would lay both players down at once and leave the gauges nothing to show.
-      maxHitPoint_(std::max<std::uint32_t>(SharedMaxHitPoint, 1)),
+      maxHitPoint_(std::max<std::uint32_t>(sharedMaxHitPoint_->value, 1)),
       hitPoint_(maxHitPoint_),
       mortalAttackStockMax_(mortalAttackStockMax),
       mortalAttackRechargeFrames_(mortalAttackRechargeFrames),
@@ -75,7 +76,7 @@ CharacterBase::~CharacterBase() {
 HResult CharacterBase::Initialize() {
   hitPoint_ = maxHitPoint_;
   state_ = CharacterState::Normal;
-  SharedMaxHitPoint = maxHitPoint_;
+  sharedMaxHitPoint_->value = maxHitPoint_;
   mortalAttackStock_ = mortalAttackStockMax_;
   mortalAttackRechargeTimer_ = 0;
   StopLoopingSounds();
@@ -88,7 +89,7 @@ HResult CharacterBase::Initialize() {
 }
 
 HResult CharacterBase::Restart() {
-  hitPoint_ = std::max<std::uint32_t>(SharedMaxHitPoint, 1);
+  hitPoint_ = std::max<std::uint32_t>(sharedMaxHitPoint_->value, 1);
   state_ = CharacterState::Normal;
   mortalAttackStock_ = mortalAttackStockMax_;
   mortalAttackRechargeTimer_ = 0;
@@ -305,20 +306,21 @@ void CharacterBase::BeginContactWithYPUpItem(YPUpItem&, const box2d::ContactInfo
 
 void CharacterBase::BeginContactWithHPUpItem(HPUpItem&, const box2d::ContactInfo&) {
   hpUpItemSound_.Play();
-  const std::uint64_t raised = std::uint64_t{SharedMaxHitPoint} + tunables::HPUpItem::UpValue;
-  SharedMaxHitPoint = static_cast<std::uint32_t>(
+  const std::uint64_t raised =
+      std::uint64_t{sharedMaxHitPoint_->value} + tunables::HPUpItem::UpValue;
+  sharedMaxHitPoint_->value = static_cast<std::uint32_t>(
       std::min<std::uint64_t>(raised, std::numeric_limits<std::uint32_t>::max()));
 }
 
 void CharacterBase::BeginContactWithHPRecoverItem(HPRecoverItem&, const box2d::ContactInfo&) {
   if (state_ == CharacterState::Down) return;
   recoverItemSound_.Play();
-  const float heal =
-      std::trunc(static_cast<float>(SharedMaxHitPoint) * tunables::HPRecoverItem::RecoverRate);
+  const float heal = std::trunc(static_cast<float>(sharedMaxHitPoint_->value) *
+                                tunables::HPRecoverItem::RecoverRate);
   // A negative or absurd rate must not reach the conversion to an unsigned number.
   const std::uint64_t amount = heal > 0 ? static_cast<std::uint64_t>(std::min(heal, 4.0e9f)) : 0;
   hitPoint_ = static_cast<std::uint32_t>(
-      std::min<std::uint64_t>(std::uint64_t{hitPoint_} + amount, SharedMaxHitPoint));
+      std::min<std::uint64_t>(std::uint64_t{hitPoint_} + amount, sharedMaxHitPoint_->value));
 }
 
 void CharacterBase::BeginContactWithWeaponItem(WeaponItem&, const box2d::ContactInfo&) {

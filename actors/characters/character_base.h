@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "actors/characters/character_stage.h"
 #include "actors/characters/character_state.h"
 #include "actors/characters/player_setup.h"
 #include "actors/characters/youryoku_status.h"
@@ -92,11 +93,14 @@ class CharacterBase : public box2d::ObjectOnBox2D {
   /// Weapon items picked up in this attempt at the stage; each is a weapon on the result screen.
   std::int32_t WeaponItemCount() const { return weaponItemCount_; }
   const YouryokuStatus& Youryoku() const { return youryoku_; }
+  /// The maximum both players share, as the stage holds it now.
+  std::uint32_t SharedMax() const { return sharedMaxHitPoint_->value; }
+  /// The stage's.
+  std::int32_t Difficulty() const { return difficulty_; }
 
  protected:
   /// The concrete characters pass their tuning. Nothing is loaded and no body exists yet.
-  CharacterBase(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
-                EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects,
+  CharacterBase(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage,
                 float moveSpeed, std::string mortalAttackName, std::int32_t mortalAttackStockMax,
                 std::int32_t mortalAttackRechargeFrames, std::string mortalAttackIconPath,
                 std::string facePath);
@@ -147,6 +151,8 @@ class CharacterBase : public box2d::ObjectOnBox2D {
   std::string mortalAttackIconPath_;
   std::string facePath_;
   CharacterBulletManager* bullets_;
+  SharedMaxHitPoint* sharedMaxHitPoint_;
+  std::int32_t difficulty_;
   CharacterState state_ = CharacterState::Normal;
   platform::Matrix gunMatrix_;
   TextureHandle mortalAttackIcon_;

@@ -7,16 +7,14 @@
 namespace ostrel_game {
 
 std::shared_ptr<CharacterBase> CreateCharacter(const PlayerSetup& setup, int playerIndex,
-                                               box2d::Box2DManager* world, EffectList* effects,
-                                               CharacterBulletManager* bullets,
-                                               ObjectManager* objects) {
+                                               const CharacterStage& stage) {
   switch (setup.character) {
     case CharacterKind::Kappa:
-      return std::make_shared<Kappa>(setup, playerIndex, bullets, effects, world, objects);
+      return std::make_shared<Kappa>(setup, playerIndex, stage);
     case CharacterKind::Yuko:
-      return std::make_shared<Yuko>(setup, playerIndex, bullets, effects, world, objects);
+      return std::make_shared<Yuko>(setup, playerIndex, stage);
     case CharacterKind::Hina:
-      return std::make_shared<Hina>(setup, playerIndex, bullets, effects, world, objects);
+      return std::make_shared<Hina>(setup, playerIndex, stage);
   }
   return nullptr;
 }

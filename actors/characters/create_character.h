@@ -8,8 +8,6 @@ namespace ostrel_game {
 
 /// A `Kappa`, `Yuko` or `Hina` by `setup.character`; empty for any other value.
 std::shared_ptr<CharacterBase> CreateCharacter(const PlayerSetup& setup, int playerIndex,
-                                               box2d::Box2DManager* world, EffectList* effects,
-                                               CharacterBulletManager* bullets,
-                                               ObjectManager* objects);
+                                               const CharacterStage& stage);
 
 }  // namespace ostrel_game

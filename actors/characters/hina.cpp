@@ -19,9 +19,8 @@ constexpr float kSnackOffset = 50;
 
 }  // namespace
 
-Hina::Hina(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
-           EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects)
-    : PlacingCharacter(kHinaProfile, setup, playerIndex, bullets, effects, world, objects,
+Hina::Hina(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage)
+    : PlacingCharacter(kHinaProfile, setup, playerIndex, stage,
                        ParameterFile::Instance().GetInt("Hina.MortalAttackAmmo"),
                        "data/texture/mortalattack_interface_zashiki.png",
                        "data/texture/face_zashiki.png") {

@@ -8,8 +8,7 @@ namespace ostrel_game {
 /// lasts the whole stage.
 class Hina final : public PlacingCharacter {
  public:
-  Hina(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
-       EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects);
+  Hina(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage);
 
  protected:
   void Place() override;

@@ -10,7 +10,6 @@
 #include "actors/effects/sheet_effects.h"
 #include "app/batch.h"
 #include "app/globals.h"
-#include "engine/difficulty.h"
 #include "engine/parameter_file.h"
 #include "stage/physics/area_query.h"
 #include "stage/physics/box2d_manager.h"
@@ -34,16 +33,15 @@ constexpr float kSlashDepth = 0.06f;
 
 }  // namespace
 
-Kappa::Kappa(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
-             EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects)
-    : SheetCharacter(kKappaProfile, setup, playerIndex, bullets, effects, world, objects,
+Kappa::Kappa(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage)
+    : SheetCharacter(kKappaProfile, setup, playerIndex, stage,
                      /*mortalAttackStockMax=*/1, "data/texture/mortalattack_interface_kappa.png",
                      "data/texture/face_kappa.png") {}
 
 Kappa::~Kappa() { Flash1::Picture.Release(); }
 
-int Kappa::GetMortalAttackPower() {
-  return tunables::Kappa::MortalAttackPower * PlayerAttackFactor(Difficulty);
+int Kappa::GetMortalAttackPower() const {
+  return tunables::Kappa::MortalAttackPower * PlayerAttackFactor(Difficulty());
 }
 
 // Without a frame of standing on either side the dash would never start, or the attack would end

@@ -7,12 +7,11 @@ namespace ostrel_game {
 /// The kappa. His special attack dashes forward and cuts every enemy along the path.
 class Kappa final : public SheetCharacter {
  public:
-  Kappa(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
-        EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects);
+  Kappa(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage);
   ~Kappa() override;
 
   /// Grows with the difficulty; worked out at every hit.
-  static int GetMortalAttackPower();
+  int GetMortalAttackPower() const;
 
   void DrawFrontEffect(const platform::Matrix& view) const override;
 

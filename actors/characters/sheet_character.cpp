@@ -23,12 +23,10 @@ const ParameterFile& Parameters() { return ParameterFile::Instance(); }
 }  // namespace
 
 SheetCharacter::SheetCharacter(const CharacterProfile& profile, const PlayerSetup& setup,
-                               int playerIndex, CharacterBulletManager* bullets,
-                               EffectList* effects, box2d::Box2DManager* world,
-                               ObjectManager* objects, std::int32_t mortalAttackStockMax,
-                               std::string mortalAttackIconPath, std::string facePath)
-    : CharacterBase(setup, playerIndex, bullets, effects, world, objects,
-                    Parameters().GetFloat(KeyOf(profile, "MoveSpeed")),
+                               int playerIndex, const CharacterStage& stage,
+                               std::int32_t mortalAttackStockMax, std::string mortalAttackIconPath,
+                               std::string facePath)
+    : CharacterBase(setup, playerIndex, stage, Parameters().GetFloat(KeyOf(profile, "MoveSpeed")),
                     Parameters().GetString(KeyOf(profile, "MortalAttackName")),
                     mortalAttackStockMax,
                     Parameters().GetInt(KeyOf(profile, "MortalAttackReloadTime")),

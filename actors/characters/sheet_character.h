@@ -27,8 +27,7 @@ class SheetCharacter : public CharacterBase {
  protected:
   /// Reads the section's keys for the base.
   SheetCharacter(const CharacterProfile& profile, const PlayerSetup& setup, int playerIndex,
-                 CharacterBulletManager* bullets, EffectList* effects, box2d::Box2DManager* world,
-                 ObjectManager* objects, std::int32_t mortalAttackStockMax,
+                 const CharacterStage& stage, std::int32_t mortalAttackStockMax,
                  std::string mortalAttackIconPath, std::string facePath);
 
   /// The sheet, then `LoadCharacterResources`, then a new body.

@@ -16,9 +16,8 @@ const CharacterProfile kYukoProfile{"Yuko",
 
 }  // namespace
 
-Yuko::Yuko(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
-           EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects)
-    : PlacingCharacter(kYukoProfile, setup, playerIndex, bullets, effects, world, objects,
+Yuko::Yuko(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage)
+    : PlacingCharacter(kYukoProfile, setup, playerIndex, stage,
                        ParameterFile::Instance().GetInt("Yuko.MortalAttackAmmo"),
                        "data/texture/mortalattack_interface_azuki.png",
                        "data/texture/face_azuki.png") {}
@@ -32,7 +31,7 @@ HResult Yuko::LoadCharacterResources() {
 void Yuko::Place() {
   const platform::Vec2 position = BodyPosition();
   // Silent: the turret's first shot leaves in this same frame and says it all.
-  objects_->Add(std::make_shared<PlayerTurret>(), position.x, position.y, BodyAngle());
+  objects_->Add(std::make_shared<PlayerTurret>(Difficulty()), position.x, position.y, BodyAngle());
 }
 
 }  // namespace ostrel_game

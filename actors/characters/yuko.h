@@ -7,8 +7,7 @@ namespace ostrel_game {
 /// The azuki-arai. Her special attack sets down a turret that fires at the nearest enemy.
 class Yuko final : public PlacingCharacter {
  public:
-  Yuko(const PlayerSetup& setup, int playerIndex, CharacterBulletManager* bullets,
-       EffectList* effects, box2d::Box2DManager* world, ObjectManager* objects);
+  Yuko(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage);
   ~Yuko() override;
 
  protected:

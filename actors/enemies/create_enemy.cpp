@@ -10,30 +10,31 @@
 namespace ostrel_game {
 namespace {
 
-std::shared_ptr<EnemyBase> Make(EnemyType type) {
+std::shared_ptr<EnemyBase> Make(EnemyType type, const DifficultyLevel& level) {
   switch (type) {
     case EnemyType::GeneralEnemy:
-      return CreatePooled<GeneralEnemy>();
+      return CreatePooled<GeneralEnemy>(level);
     case EnemyType::MedamaEnemy:
-      return CreatePooled<MedamaEnemy>();
+      return CreatePooled<MedamaEnemy>(level);
     case EnemyType::MedamasUbordinateEnemy:
-      return CreatePooled<MedamasUbordinateEnemy>();
+      return CreatePooled<MedamasUbordinateEnemy>(level);
     case EnemyType::SnowSlaveBurst:
-      return CreatePooled<SnowSlaveEnemy>(0);
+      return CreatePooled<SnowSlaveEnemy>(0, level);
     case EnemyType::SnowSlaveFan:
-      return CreatePooled<SnowSlaveEnemy>(1);
+      return CreatePooled<SnowSlaveEnemy>(1, level);
     case EnemyType::SiraYukiEnemy:
-      return CreatePooled<SiraYukiEnemy>();
+      return CreatePooled<SiraYukiEnemy>(level);
   }
   return {};
 }
 
 }  // namespace
 
-std::shared_ptr<EnemyBase> CreateEnemy(EnemyType type, box2d::Box2DManager& world,
-                                       EnemyBulletManager& enemyBullets, EffectList& effects,
-                                       ObjectManager& objects, const platform::Vec2& position) {
-  std::shared_ptr<EnemyBase> enemy = Make(type);
+std::shared_ptr<EnemyBase> CreateEnemy(EnemyType type, const DifficultyLevel& level,
+                                       box2d::Box2DManager& world, EnemyBulletManager& enemyBullets,
+                                       EffectList& effects, ObjectManager& objects,
+                                       const platform::Vec2& position) {
+  std::shared_ptr<EnemyBase> enemy = Make(type, level);
   if (enemy) enemy->Start(world, enemyBullets, effects, objects, position);
   return enemy;
 }

@@ -7,10 +7,11 @@
 
 namespace ostrel_game {
 
-/// Makes the enemy of `type` from its class's pool and starts it at `position` (pixels). Empty for
-/// a type that names no enemy, and when the pool can give no memory.
-std::shared_ptr<EnemyBase> CreateEnemy(EnemyType type, box2d::Box2DManager& world,
-                                       EnemyBulletManager& enemyBullets, EffectList& effects,
-                                       ObjectManager& objects, const platform::Vec2& position);
+/// Makes the enemy of `type` at `level` from its class's pool and starts it at `position` (pixels).
+/// Empty for a type that names no enemy, and when the pool can give no memory.
+std::shared_ptr<EnemyBase> CreateEnemy(EnemyType type, const DifficultyLevel& level,
+                                       box2d::Box2DManager& world, EnemyBulletManager& enemyBullets,
+                                       EffectList& effects, ObjectManager& objects,
+                                       const platform::Vec2& position);
 
 }  // namespace ostrel_game

@@ -6,7 +6,6 @@
 #include "actors/effects/burst_effects.h"
 #include "actors/effects/effect_list.h"
 #include "actors/enemies/difficulty_scaling.h"
-#include "engine/difficulty.h"
 #include "engine/parameter_file.h"
 #include "stage/physics/box2d_manager.h"
 
@@ -19,12 +18,12 @@ constexpr float kFacingUp = -std::numbers::pi_v<float> / 2;
 
 }  // namespace
 
-std::int32_t EnemyBase::ScaledHitPoint(const char* key) {
-  return ScaleByDifficulty(ParameterFile::Instance().GetInt(key), EnemyHitpointMagni);
+std::int32_t EnemyBase::ScaledHitPoint(const char* key, const DifficultyLevel& level) {
+  return ScaleByDifficulty(ParameterFile::Instance().GetInt(key), level.enemyHitpointMagni);
 }
 
-std::int32_t EnemyBase::ScaledAttackPower(std::int32_t power) {
-  return ScaleByDifficulty(power, EnemyAttackPowerMagni);
+std::int32_t EnemyBase::ScaledAttackPower(std::int32_t power, const DifficultyLevel& level) {
+  return ScaleByDifficulty(power, level.enemyAttackPowerMagni);
 }
 
 void EnemyBase::MakeRoundBody(box2d::Box2DManager& world, const platform::Vec2& position,

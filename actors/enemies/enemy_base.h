@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/difficulty.h"
 #include "platform/geometry.h"
 #include "platform/matrix.h"
 #include "platform/sprite_batch.h"
@@ -75,9 +76,9 @@ class EnemyBase : public box2d::ObjectOnBox2D {
       : maxHitPoint_(maxHitPoint), hitPoint_(maxHitPoint) {}
 
   /// The hit points under `key` of the tuning file, times the difficulty's factor.
-  static std::int32_t ScaledHitPoint(const char* key);
+  static std::int32_t ScaledHitPoint(const char* key, const DifficultyLevel& level);
   /// A shot's attack power times the difficulty's factor.
-  static std::int32_t ScaledAttackPower(std::int32_t power);
+  static std::int32_t ScaledAttackPower(std::int32_t power, const DifficultyLevel& level);
   /// What the tuning file says of an enemy's round body.
   struct RoundBodyTuning {
     /// Pixels.

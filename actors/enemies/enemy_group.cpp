@@ -39,7 +39,7 @@ EnemyGroup::~EnemyGroup() {
 
 std::shared_ptr<EnemyBase> EnemyGroup::Create(EnemyType type,
                                               const platform::Vec2& position) const {
-  return CreateEnemy(type, *world_, *enemyBullets_, *effects_, *objects_, position);
+  return CreateEnemy(type, level_, *world_, *enemyBullets_, *effects_, *objects_, position);
 }
 
 void EnemyGroup::SpawnLeader(EnemyType type, const platform::Vec2& position) {

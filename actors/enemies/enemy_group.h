@@ -14,10 +14,14 @@ namespace ostrel_game {
 /// once neither is left.
 class EnemyGroup {
  public:
-  /// None of the four is owned.
-  EnemyGroup(box2d::Box2DManager& world, EnemyBulletManager& enemyBullets, EffectList& effects,
-             ObjectManager& objects)
-      : world_(&world), enemyBullets_(&enemyBullets), effects_(&effects), objects_(&objects) {}
+  /// Its enemies are made at `level`. None of the four is owned.
+  EnemyGroup(const DifficultyLevel& level, box2d::Box2DManager& world,
+             EnemyBulletManager& enemyBullets, EffectList& effects, ObjectManager& objects)
+      : level_(level),
+        world_(&world),
+        enemyBullets_(&enemyBullets),
+        effects_(&effects),
+        objects_(&objects) {}
   EnemyGroup(const EnemyGroup&) = delete;
   EnemyGroup& operator=(const EnemyGroup&) = delete;
   /// The members go first, then the leader.
@@ -46,6 +50,7 @@ class EnemyGroup {
  private:
   std::shared_ptr<EnemyBase> Create(EnemyType type, const platform::Vec2& position) const;
 
+  DifficultyLevel level_;
   box2d::Box2DManager* world_;
   EnemyBulletManager* enemyBullets_;
   EffectList* effects_;

@@ -58,7 +58,7 @@ void EnemyManager::Update(const EnemyBase::Players& players) {
 
 void EnemyManager::AddGroup(const platform::Vec2& position, EnemyType type,
                             std::int32_t extraCount) {
-  auto group = std::make_shared<EnemyGroup>(*world_, *enemyBullets_, *effects_, *objects_);
+  auto group = std::make_shared<EnemyGroup>(level_, *world_, *enemyBullets_, *effects_, *objects_);
   group->SpawnLeader(type, position);
   group->SpawnMembers(type, position, extraCount);
   groups_.push_back(std::move(group));

@@ -16,10 +16,15 @@ namespace ostrel_game {
 /// The bosses of the stage scripts are not in it.
 class EnemyManager {
  public:
-  /// None of the four is owned; all outlive the manager.
-  EnemyManager(box2d::Box2DManager& world, EnemyBulletManager& enemyBullets, EffectList& effects,
-               ObjectManager& objects)
-      : world_(&world), enemyBullets_(&enemyBullets), objects_(&objects), effects_(&effects) {}
+  /// Its enemies and spawners are made at `level`. None of the four is owned; all outlive the
+  /// manager.
+  EnemyManager(const DifficultyLevel& level, box2d::Box2DManager& world,
+               EnemyBulletManager& enemyBullets, EffectList& effects, ObjectManager& objects)
+      : level_(level),
+        world_(&world),
+        enemyBullets_(&enemyBullets),
+        objects_(&objects),
+        effects_(&effects) {}
   EnemyManager(const EnemyManager&) = delete;
   EnemyManager& operator=(const EnemyManager&) = delete;
   /// Releases every shared picture and sound, then the spawners, then the groups.
@@ -43,12 +48,14 @@ class EnemyManager {
   /// Leaders and members, dying ones included, and spawners.
   std::uint32_t CountLiveEnemies() const;
 
+  const DifficultyLevel& Level() const { return level_; }
   const std::list<std::shared_ptr<EnemyGroup>>& Groups() const { return groups_; }
   const std::list<std::shared_ptr<EnemySpawnObject>>& SpawnObjects() const { return spawnObjects_; }
 
  private:
   std::list<std::shared_ptr<EnemyGroup>> groups_;
   std::list<std::shared_ptr<EnemySpawnObject>> spawnObjects_;
+  DifficultyLevel level_;
   box2d::Box2DManager* world_;
   EnemyBulletManager* enemyBullets_;
   ObjectManager* objects_;

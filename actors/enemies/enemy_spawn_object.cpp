@@ -9,7 +9,6 @@
 #include "actors/enemies/pooled.h"
 #include "app/batch.h"
 #include "app/globals.h"
-#include "engine/difficulty.h"
 
 namespace ostrel_game {
 namespace {
@@ -28,8 +27,8 @@ constexpr platform::ColorF kWhite{1, 1, 1, 1};
 constexpr platform::BlendState kGlowBlend{platform::BlendFactor::SourceAlpha,
                                           platform::BlendFactor::One};
 
-std::int32_t ScaledHitPoint() {
-  return ScaleByDifficulty(tunables::EnemySpawnObject::HitPoint, EnemyHitpointMagni);
+std::int32_t ScaledHitPoint(const DifficultyLevel& level) {
+  return ScaleByDifficulty(tunables::EnemySpawnObject::HitPoint, level.enemyHitpointMagni);
 }
 
 }  // namespace
@@ -44,7 +43,7 @@ const box2d::FixtureTemplate EnemySpawnObject::kFixture{
 EnemySpawnObject::EnemySpawnObject(const platform::Vec2& position, float angle,
                                    box2d::Box2DManager& world, EnemyManager& manager,
                                    EffectList& effects)
-    : hitPoint_(ScaledHitPoint()), effects_(&effects), manager_(&manager) {
+    : hitPoint_(ScaledHitPoint(manager.Level())), effects_(&effects), manager_(&manager) {
   body_ = world.CreateStaticCircleBodyFromDef(kFixture, false, *this, position.x, position.y, angle,
                                               kRadius);
 }

@@ -22,7 +22,8 @@ class EnemyManager;
 class EnemySpawnObject final : public box2d::ObjectOnBox2D,
                                public varnellibrary::ObjectOnPool<EnemySpawnObject> {
  public:
-  /// At `position` (pixels) and `angle`. None of the three is owned; all outlive the spawner.
+  /// At `position` (pixels) and `angle`, as hard as the manager's level. None of the three is
+  /// owned; all outlive the spawner.
   EnemySpawnObject(const platform::Vec2& position, float angle, box2d::Box2DManager& world,
                    EnemyManager& manager, EffectList& effects);
 

@@ -46,9 +46,9 @@ float Speed(const box2d::Body& body) { return Length(body.GetVelocityPixels()); 
 
 }  // namespace
 
-GeneralEnemy::GeneralEnemy()
-    : EnemyBase(ScaledHitPoint("GeneralEnemy.HitPoint")),
-      shotPower_(ScaledAttackPower(Shot::AttackPower)) {}
+GeneralEnemy::GeneralEnemy(const DifficultyLevel& level)
+    : EnemyBase(ScaledHitPoint("GeneralEnemy.HitPoint", level)),
+      shotPower_(ScaledAttackPower(Shot::AttackPower, level)) {}
 
 HResult GeneralEnemy::LoadResources() {
   if (Failed(picture_.Load(kPicture)) || Failed(shotSound_.Load(kShotSound)) ||

@@ -28,7 +28,8 @@ class GeneralEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<
  public:
   static constexpr std::int16_t kNoTarget = 999;
 
-  GeneralEnemy();
+  /// Its hit points and shots as `level` makes them.
+  explicit GeneralEnemy(const DifficultyLevel& level);
 
   /// What every general enemy shares; the `EnemyManager` loads it for a stage.
   [[nodiscard]] static HResult LoadResources();

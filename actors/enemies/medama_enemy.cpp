@@ -65,12 +65,12 @@ constexpr float kBeamHalfWidth = 5.67f;
 }  // namespace
 
 /// Hurts what the beam's box covers, the eye itself excepted.
-MedamaEnemy::MedamaEnemy()
-    : EnemyBase(ScaledHitPoint("CodeMedama.HitPoint")),
-      oddPower_(ScaledAttackPower(Odd::AttackPower)),
-      evenPower_(ScaledAttackPower(Even::AttackPower)),
-      omniPower_(ScaledAttackPower(Omni::AttackPower)),
-      beamPower_(ScaledAttackPower(Masupa::AttackPower)) {}
+MedamaEnemy::MedamaEnemy(const DifficultyLevel& level)
+    : EnemyBase(ScaledHitPoint("CodeMedama.HitPoint", level)),
+      oddPower_(ScaledAttackPower(Odd::AttackPower, level)),
+      evenPower_(ScaledAttackPower(Even::AttackPower, level)),
+      omniPower_(ScaledAttackPower(Omni::AttackPower, level)),
+      beamPower_(ScaledAttackPower(Masupa::AttackPower, level)) {}
 
 HResult MedamaEnemy::LoadResources() {
   if (Failed(beamPicture_.Load(kBeamPicture)) || Failed(damageSound_.Load(kDamageSound)) ||

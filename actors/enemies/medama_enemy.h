@@ -29,7 +29,8 @@ enum class MedamaBeamPhase : std::int32_t { Warning = 0, Opening = 1, Firing = 2
 /// updates, offers and draws it, beam included; it belongs to no group.
 class MedamaEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<MedamaEnemy> {
  public:
-  MedamaEnemy();
+  /// Its hit points and shots as `level` makes them.
+  explicit MedamaEnemy(const DifficultyLevel& level);
 
   [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();

@@ -41,9 +41,9 @@ float Speed(const box2d::Body& body) { return Length(body.GetVelocityPixels()); 
 
 }  // namespace
 
-MedamasUbordinateEnemy::MedamasUbordinateEnemy()
-    : EnemyBase(ScaledHitPoint("MedamasUbordinate.HitPoint")),
-      shotPower_(ScaledAttackPower(Laser::AttackPower)) {}
+MedamasUbordinateEnemy::MedamasUbordinateEnemy(const DifficultyLevel& level)
+    : EnemyBase(ScaledHitPoint("MedamasUbordinate.HitPoint", level)),
+      shotPower_(ScaledAttackPower(Laser::AttackPower, level)) {}
 
 HResult MedamasUbordinateEnemy::LoadResources() {
   if (Failed(picture_.Load(kPicture)) || Failed(shotSound_.Load(kShotSound)) ||

@@ -27,7 +27,8 @@ class MedamasUbordinateEnemy final : public EnemyBase,
  public:
   static constexpr std::int16_t kNoTarget = 999;
 
-  MedamasUbordinateEnemy();
+  /// Its hit points and shots as `level` makes them.
+  explicit MedamasUbordinateEnemy(const DifficultyLevel& level);
 
   [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();

@@ -14,7 +14,6 @@
 #include "actors/enemies/enemy_random.h"
 #include "actors/enemies/pooled.h"
 #include "app/batch.h"
-#include "engine/difficulty.h"
 #include "engine/parameter_file.h"
 #include "engine/random.h"
 #include "stage/physics/box2d_manager.h"
@@ -46,20 +45,25 @@ constexpr std::int32_t kBurstFrames = 120;
 constexpr float kStreamSpread = 80;
 constexpr float kFlashSpin = 0.2f;
 
-std::int32_t DoubleScaledHitPoint() {
+std::int32_t DoubleScaledHitPoint(const DifficultyLevel& level) {
   const std::int32_t once = ScaleByDifficulty(
-      ParameterFile::Instance().GetInt("EnemySirayukiSougi.HitPoint"), EnemyHitpointMagni);
-  return ScaleByDifficulty(once, EnemyHitpointMagni);
+      ParameterFile::Instance().GetInt("EnemySirayukiSougi.HitPoint"), level.enemyHitpointMagni);
+  return ScaleByDifficulty(once, level.enemyHitpointMagni);
+}
+
+std::int32_t FullBarrierAt(const DifficultyLevel& level) {
+  const std::int32_t barrier =
+      ScaleByDifficulty(ParameterFile::Instance().GetInt("EnemySirayukiSougi.IceBaryaMaxHelth"),
+                        level.enemyHitpointMagni);
+  return level.difficulty >= kHalfBarrierDifficulty ? barrier / 2 : barrier;
 }
 
 }  // namespace
 
-SiraYukiEnemy::SiraYukiEnemy()
-    : EnemyBase(DoubleScaledHitPoint()),
-      iceBarrierMax_(
-          ScaleByDifficulty(ParameterFile::Instance().GetInt("EnemySirayukiSougi.IceBaryaMaxHelth"),
-                            EnemyHitpointMagni)),
-      icePower_(ScaledAttackPower(tunables::EnemyIceBullet::AttackPower)) {}
+SiraYukiEnemy::SiraYukiEnemy(const DifficultyLevel& level)
+    : EnemyBase(DoubleScaledHitPoint(level)),
+      fullBarrier_(FullBarrierAt(level)),
+      icePower_(ScaledAttackPower(tunables::EnemyIceBullet::AttackPower, level)) {}
 
 HResult SiraYukiEnemy::LoadResources() {
   if (Failed(picture_.Load(kPicture)) || Failed(barrier_.Load(kBarrierPicture)) ||
@@ -73,10 +77,6 @@ void SiraYukiEnemy::ReleaseResources() {
   picture_.Release();
   barrier_.Release();
   ritualSound_.Release();
-}
-
-std::int32_t SiraYukiEnemy::FullBarrier() const {
-  return Difficulty >= kHalfBarrierDifficulty ? iceBarrierMax_ / 2 : iceBarrierMax_;
 }
 
 void SiraYukiEnemy::Start(box2d::Box2DManager& world, EnemyBulletManager& enemyBullets,

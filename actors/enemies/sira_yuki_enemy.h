@@ -34,7 +34,8 @@ enum class SiraYukiEnemyMode : std::int32_t {
 /// points: she never leaves by herself.
 class SiraYukiEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<SiraYukiEnemy> {
  public:
-  SiraYukiEnemy();
+  /// Its hit points and shots as `level` makes them.
+  explicit SiraYukiEnemy(const DifficultyLevel& level);
 
   [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();
@@ -52,7 +53,7 @@ class SiraYukiEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool
 
   SiraYukiEnemyMode Mode() const { return mode_; }
   /// The barrier's full strength on this difficulty.
-  std::int32_t FullBarrier() const;
+  std::int32_t FullBarrier() const { return fullBarrier_; }
   std::int32_t BarrierRestores() const { return barrierRestores_; }
 
  private:
@@ -69,7 +70,7 @@ class SiraYukiEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool
   static inline TextureHandle barrier_;
   static inline SoundHandle ritualSound_;
 
-  std::int32_t iceBarrierMax_;
+  std::int32_t fullBarrier_;
   std::int32_t barrierRestores_ = 0;
   std::int32_t idleCounter_ = 0;
   std::int32_t shotTimer_ = 0;

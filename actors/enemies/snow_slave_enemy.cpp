@@ -45,10 +45,10 @@ constexpr std::int32_t kFanHalfSide = 35;
 
 }  // namespace
 
-SnowSlaveEnemy::SnowSlaveEnemy(std::int32_t variant)
-    : EnemyBase(ScaledHitPoint("SnowSlaveEnemy.HitPoint")),
-      shotPower_(ScaledAttackPower(Tune::BulletPower)),
-      shot2Power_(ScaledAttackPower(Tune::Bullet2Power)),
+SnowSlaveEnemy::SnowSlaveEnemy(std::int32_t variant, const DifficultyLevel& level)
+    : EnemyBase(ScaledHitPoint("SnowSlaveEnemy.HitPoint", level)),
+      shotPower_(ScaledAttackPower(Tune::BulletPower, level)),
+      shot2Power_(ScaledAttackPower(Tune::Bullet2Power, level)),
       variant_(variant) {}
 
 HResult SnowSlaveEnemy::LoadResources() {

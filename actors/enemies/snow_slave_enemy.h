@@ -31,7 +31,7 @@ enum class SnowSlaveEnemyState : std::int32_t {
 class SnowSlaveEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<SnowSlaveEnemy> {
  public:
   /// 0 for the burst, 1 for the fan.
-  explicit SnowSlaveEnemy(std::int32_t variant);
+  SnowSlaveEnemy(std::int32_t variant, const DifficultyLevel& level);
 
   [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();

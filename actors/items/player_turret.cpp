@@ -10,7 +10,6 @@
 #include "actors/characters/character_tunables.h"
 #include "app/batch.h"
 #include "app/globals.h"
-#include "engine/difficulty.h"
 #include "stage/physics/box2d_manager.h"
 
 namespace ostrel_game {
@@ -35,8 +34,8 @@ float Side(float angle, const platform::Vec2& d) {
 
 }  // namespace
 
-PlayerTurret::PlayerTurret()
-    : bulletParameters_{turret::AttackPower * PlayerAttackFactor(Difficulty), turret::BulletSpeed,
+PlayerTurret::PlayerTurret(std::int32_t difficulty)
+    : bulletParameters_{turret::AttackPower * PlayerAttackFactor(difficulty), turret::BulletSpeed,
                         turret::BulletAliveFrameNum},
       ammo_(turret::AmmoMax) {}
 

@@ -26,8 +26,8 @@ class PlayerTurret final : public ObjectBase,
   /// The user value of the sensor fixture; the base's is 0.
   static constexpr std::uintptr_t kSensorUserValue = 1;
 
-  /// Takes the tuning and the difficulty as they are now.
-  PlayerTurret();
+  /// Takes the tuning as it is now, and the stage's difficulty.
+  explicit PlayerTurret(std::int32_t difficulty);
 
   void Init(float x, float y, float angle, box2d::Box2DManager* world, EffectList* effects,
             CharacterBulletManager* bullets) override;

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "actors/characters/character_base.h"
-#include "actors/characters/shared_max_hit_point.h"
 #include "app/batch.h"
 
 namespace ostrel_game {
@@ -34,8 +33,8 @@ int BarTop(float ratio) {
 }  // namespace
 
 float HitPointRatio(const CharacterBase& character) {
-  if (SharedMaxHitPoint == 0) return 0;
-  return static_cast<float>(character.HitPoint()) / static_cast<float>(SharedMaxHitPoint);
+  if (character.SharedMax() == 0) return 0;
+  return static_cast<float>(character.HitPoint()) / static_cast<float>(character.SharedMax());
 }
 
 HPGauge::HPGauge(const CharacterBase& character, const platform::Vec2& position)
@@ -85,7 +84,7 @@ void HPGauge::Draw(platform::SpriteBatch& sprite) {
   font_.DrawText(sprite, std::to_string(character_->HitPoint()),
                  {x, y, x + kTextWidth, y + kTextHeight}, platform::DT_LEFT | platform::DT_TOP,
                  kText);
-  font_.DrawText(sprite, " /" + std::to_string(SharedMaxHitPoint),
+  font_.DrawText(sprite, " /" + std::to_string(character_->SharedMax()),
                  {x, y + kLineHeight, x + kTextWidth, y + kTextHeight},
                  platform::DT_LEFT | platform::DT_TOP, kText);
   sprite.End();

@@ -77,7 +77,7 @@ void GameModeGameStage03::RestartAtBoss() {
 }
 
 void GameModeGameStage03::SpawnBoss() {
-  boss_ = std::make_shared<MedamaEnemy>();
+  boss_ = std::make_shared<MedamaEnemy>(Level());
   boss_steps::StartBoss(*boss_, *this);
 }
 

@@ -59,7 +59,7 @@ HResult GameModeGameStage06::LoadStage() {
 }
 
 void GameModeGameStage06::SpawnBoss() {
-  boss_ = std::make_shared<SiraYukiEnemy>();
+  boss_ = std::make_shared<SiraYukiEnemy>(Level());
   boss_steps::StartBoss(*boss_, *this);
   // Its summons join the field's groups.
   boss_->SetEnemyManager(&Enemies());

@@ -360,10 +360,10 @@ TEST_F(SiraYukiEnemyTest,
        FromTheFourthDifficultyTheBarrierHasHalfItsStrengthAndItsLookFollowsThat) {
   for (const std::int32_t difficulty : {1, 3}) {
     SCOPED_TRACE(difficulty);
-    SetDifficulty(difficulty);
+    level = ReadDifficulty(difficulty);
     const int full = static_cast<int>(static_cast<float>(ParameterFile::Instance().GetInt(
                                           "EnemySirayukiSougi.IceBaryaMaxHelth")) *
-                                      EnemyHitpointMagni);
+                                      level.enemyHitpointMagni);
     const auto spirit = Summon();
     const int expected = difficulty >= 3 ? full / 2 : full;
     ASSERT_EQ(spirit->Shield(), expected);
@@ -380,7 +380,6 @@ TEST_F(SiraYukiEnemyTest,
     spirit->HitByCharacterAttack(spirit->Shield());
     EXPECT_EQ(BarrierCell(*spirit), -1) << "a broken barrier is not drawn";
   }
-  SetDifficulty(1);
 }
 
 TEST_F(SiraYukiEnemyTest, ABrokenBarrierIsRaisedAgainAndOnlyThenMaySheSummon) {

@@ -27,8 +27,7 @@ class TestCharacter final : public CharacterBase {
 
   TestCharacter(const PlayerSetup& setup, int player, StageActors& stage, int stock, int recharge,
                 bool recharges = true)
-      : CharacterBase(setup, player, &stage.bullets, &stage.effects, stage.world.get(),
-                      &stage.objects, kMoveSpeed, "name", stock, recharge,
+      : CharacterBase(setup, player, stage.Lent(), kMoveSpeed, "name", stock, recharge,
                       "data/texture/mortalattack_interface_kappa.png",
                       "data/texture/face_kappa.png") {
     mortalAttackRecharges_ = recharges;
@@ -375,7 +374,7 @@ TEST_F(PickUpTest, ADownCharacterUsesUpARecoveryButStillCountsTheOthers) {
   EXPECT_EQ(character.HitPoint(), 0u);
   EXPECT_EQ(objects.size(), 0u);
   Drop<HPUpItem>();
-  EXPECT_EQ(SharedMaxHitPoint, 1000u + tunables::HPUpItem::UpValue);
+  EXPECT_EQ(sharedMax.value, 1000u + tunables::HPUpItem::UpValue);
   Drop<WeaponItem>();
   EXPECT_EQ(character.WeaponItemCount(), 1);
 }
@@ -384,23 +383,23 @@ TEST_F(PickUpTest, ARetryFromTheStartUndoesTheAttemptAndOneFromTheBossKeepsIt) {
   Drop<HPUpItem>();
   Drop<WeaponItem>();
   const std::uint32_t raised = 1000u + tunables::HPUpItem::UpValue;
-  ASSERT_EQ(SharedMaxHitPoint, raised);
+  ASSERT_EQ(sharedMax.value, raised);
   character.HitByEnemyAttack(200);
   ASSERT_EQ(character.Restart(), S_OK);
   EXPECT_EQ(character.HitPoint(), raised);
-  EXPECT_EQ(SharedMaxHitPoint, raised);
+  EXPECT_EQ(sharedMax.value, raised);
   EXPECT_EQ(character.WeaponItemCount(), 1);
   ASSERT_EQ(character.Initialize(), S_OK);
   EXPECT_EQ(character.HitPoint(), 1000u);
-  EXPECT_EQ(SharedMaxHitPoint, 1000u);
+  EXPECT_EQ(sharedMax.value, 1000u);
   EXPECT_EQ(character.WeaponItemCount(), 0);
 }
 
 TEST_F(CharacterTest, AMaximumOfZeroStillGivesEachPlayerAHitPoint) {
-  SharedMaxHitPoint = 0;
+  sharedMax.value = 0;
   TestCharacter& made = Make();
   EXPECT_EQ(made.HitPoint(), 1u);
-  EXPECT_EQ(SharedMaxHitPoint, 1u);
+  EXPECT_EQ(sharedMax.value, 1u);
 }
 
 TEST_F(CharacterTest, InitializeFailsAtAMissingPicture) {

@@ -74,24 +74,23 @@ TEST_F(EnemyBaseTest, EachTypeMakesItsEnemyStartedWhereItWasAskedAndOtherTypesNo
 
 TEST_F(EnemyBaseTest, HitPointsAndShotsFollowTheDifficultyAndTheSnowSpiritTakesItsFactorTwice) {
   for (std::int32_t difficulty = 0; difficulty < kDifficultyCount; ++difficulty) {
-    SetDifficulty(difficulty);
+    const DifficultyLevel at = ReadDifficulty(difficulty);
     // The factor is a float, and so is the product it makes.
-    const float magni = EnemyHitpointMagni;
+    const float magni = at.enemyHitpointMagni;
     const auto once = [magni](int value) {
       return static_cast<int>(static_cast<float>(value) * magni);
     };
-    EXPECT_EQ(GeneralEnemy().MaxHitPoint(), once(Key("GeneralEnemy.HitPoint"))) << difficulty;
-    EXPECT_EQ(MedamaEnemy().MaxHitPoint(), once(Key("CodeMedama.HitPoint"))) << difficulty;
-    EXPECT_EQ(MedamasUbordinateEnemy().MaxHitPoint(), once(Key("MedamasUbordinate.HitPoint")));
-    EXPECT_EQ(SnowSlaveEnemy(1).MaxHitPoint(), once(Key("SnowSlaveEnemy.HitPoint")));
-    const SiraYukiEnemy spirit;
+    EXPECT_EQ(GeneralEnemy(at).MaxHitPoint(), once(Key("GeneralEnemy.HitPoint"))) << difficulty;
+    EXPECT_EQ(MedamaEnemy(at).MaxHitPoint(), once(Key("CodeMedama.HitPoint"))) << difficulty;
+    EXPECT_EQ(MedamasUbordinateEnemy(at).MaxHitPoint(), once(Key("MedamasUbordinate.HitPoint")));
+    EXPECT_EQ(SnowSlaveEnemy(1, at).MaxHitPoint(), once(Key("SnowSlaveEnemy.HitPoint")));
+    const SiraYukiEnemy spirit(at);
     EXPECT_EQ(spirit.MaxHitPoint(),
               static_cast<int>(magni * once(Key("EnemySirayukiSougi.HitPoint"))))
         << difficulty;
     EXPECT_EQ(spirit.HitPoint(), spirit.MaxHitPoint());
     EXPECT_EQ(spirit.Shield(), 0) << "the barrier rises when she starts";
   }
-  SetDifficulty(1);
 }
 
 TEST_F(EnemyBaseTest, TheShieldTakesEveryHitWhileItLastsAndWhatGoesBeyondIsLost) {

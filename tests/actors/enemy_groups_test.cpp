@@ -183,7 +183,8 @@ TEST_F(SpawnObjectTest, AHitSpawnerFlashesRedInStepsOfThreeFramesAndABrokenOneBu
   enemies.AddSpawnObject({300, 300}, 0);
   EnemySpawnObject& spawner = *enemies.SpawnObjects().front();
   const int full = spawner.HitPoint();
-  EXPECT_EQ(full, static_cast<int>(tunables::EnemySpawnObject::HitPoint * EnemyHitpointMagni));
+  EXPECT_EQ(full, static_cast<int>(tunables::EnemySpawnObject::HitPoint *
+                                   enemies.Level().enemyHitpointMagni));
   spawner.HitByExplosion(5, 5, 40);
   EXPECT_EQ(spawner.HitPoint(), full - 40);
   std::string flashes;

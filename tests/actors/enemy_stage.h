@@ -24,19 +24,18 @@ class EnemyStage : public StageActors {
 
   /// A Kappa standing at (x, y), facing up.
   ostrel_game::CharacterBase& AddPlayer(float x, float y) {
-    players.push_back(ostrel_game::CreateCharacter({}, static_cast<int>(players.size()),
-                                                   world.get(), &effects, &bullets, &objects));
+    players.push_back(ostrel_game::CreateCharacter({}, static_cast<int>(players.size()), Lent()));
     ostrel_game::CharacterBase& player = *players.back();
     EXPECT_EQ(player.Initialize(), S_OK);
     player.SetPosition(x, y);
     return player;
   }
 
-  /// An enemy outside any group, as a stage script holds its boss.
+  /// An enemy outside any group, as a stage script holds its boss, at `level`.
   template <class Enemy>
   std::shared_ptr<Enemy> Make(ostrel_game::EnemyType type, platform::Vec2 at) {
     return std::dynamic_pointer_cast<Enemy>(
-        ostrel_game::CreateEnemy(type, *world, enemyBullets, effects, objects, at));
+        ostrel_game::CreateEnemy(type, level, *world, enemyBullets, effects, objects, at));
   }
 
   /// One world tick in the stage's order; `held` is updated after the enemy manager, as a script
@@ -62,8 +61,10 @@ class EnemyStage : public StageActors {
     return PlayingVoices(sound);
   }
 
+  /// What `Make` makes its enemies at; the manager's are Normal.
+  ostrel_game::DifficultyLevel level;
   ostrel_game::EnemyBulletManager enemyBullets{*world, effects};
-  ostrel_game::EnemyManager enemies{*world, enemyBullets, effects, objects};
+  ostrel_game::EnemyManager enemies{{}, *world, enemyBullets, effects, objects};
 };
 
 }  // namespace test_support

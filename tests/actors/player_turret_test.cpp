@@ -32,7 +32,7 @@ class PlayerTurretTest : public ::testing::Test, protected StageActors {
   }
 
   std::shared_ptr<PlayerTurret> Place(float angle, float x = 500, float y = 500) {
-    auto turret = std::make_shared<PlayerTurret>();
+    auto turret = std::make_shared<PlayerTurret>(1);
     objects.Add(turret, x, y, angle);
     return turret;
   }

@@ -8,7 +8,7 @@
 
 #include "actors/bullets/character_bullet_manager.h"
 #include "actors/characters/character_base.h"
-#include "actors/characters/shared_max_hit_point.h"
+#include "actors/characters/character_stage.h"
 #include "actors/effects/effect_list.h"
 #include "actors/items/object_manager.h"
 #include "engine/input/devices.h"
@@ -46,7 +46,6 @@ class StageActors : public HeadlessGame {
   StageActors() {
     EXPECT_EQ(Start(), S_OK);
     Tune({});
-    ostrel_game::SharedMaxHitPoint = 1000;
     system.input.pads.assign(2, platform::PadSnapshot{});
     ostrel_game::InitInputDevices(system.input);
     EXPECT_EQ(bullets.LoadResources(), S_OK);
@@ -74,6 +73,16 @@ class StageActors : public HeadlessGame {
     }
   }
 
+  /// What `CreateCharacter` is given: all of the above, at `difficulty`.
+  ostrel_game::CharacterStage Lent(std::int32_t difficulty = 1) {
+    return {.world = world.get(),
+            .effects = &effects,
+            .bullets = &bullets,
+            .objects = &objects,
+            .sharedMaxHitPoint = &sharedMax,
+            .difficulty = difficulty};
+  }
+
   void Key(platform::ScanCode key, bool down) { system.input.keyEvents.push_back({key, down}); }
   platform::PadSnapshot& Pad(int player) { return *system.input.pads.at(player); }
 
@@ -82,6 +91,7 @@ class StageActors : public HeadlessGame {
   ostrel_game::EffectList effects;
   ostrel_game::CharacterBulletManager bullets{*world, effects};
   ostrel_game::ObjectManager objects{world.get(), &effects, &bullets};
+  ostrel_game::SharedMaxHitPoint sharedMax{1000};
   std::vector<std::shared_ptr<ostrel_game::CharacterBase>> players;
 };
 

@@ -33,9 +33,8 @@ struct Target final : box2d::ObjectOnBox2D {
 
 class ThreeCharactersTest : public ::testing::Test, protected StageActors {
  protected:
-  CharacterBase& Make(CharacterKind kind, int player = 0) {
-    players.push_back(
-        CreateCharacter({.character = kind}, player, world.get(), &effects, &bullets, &objects));
+  CharacterBase& Make(CharacterKind kind, int player = 0, std::int32_t difficulty = 1) {
+    players.push_back(CreateCharacter({.character = kind}, player, Lent(difficulty)));
     CharacterBase& made = *players.back();
     EXPECT_EQ(made.Initialize(), S_OK);
     made.SetPosition(400, 400);
@@ -85,9 +84,7 @@ TEST_F(ThreeCharactersTest, TheFactoryMakesEachKindWithItsOwnTuningAndNothingEls
     EXPECT_TRUE(made.GetBody()->Get()->IsFixedRotation());
   }
   EXPECT_EQ(players[0]->MortalAttackStockMax(), 1);
-  EXPECT_EQ(CreateCharacter({.character = static_cast<CharacterKind>(3)}, 0, world.get(), &effects,
-                            &bullets, &objects),
-            nullptr);
+  EXPECT_EQ(CreateCharacter({.character = static_cast<CharacterKind>(3)}, 0, Lent()), nullptr);
 }
 
 TEST_F(ThreeCharactersTest, KappaStandsDashesCutsAndStandsAgain) {
@@ -124,9 +121,8 @@ TEST_F(ThreeCharactersTest, WithoutAStopBeforeTheDashKappaStillDashesAndCuts) {
 }
 
 TEST_F(ThreeCharactersTest, KappasCutHitsEnemiesOnHisPathHarderOnHarderDifficulties) {
-  SetDifficulty(4);
-  CharacterBase& kappa = Make(CharacterKind::Kappa);
-  CharacterBase& partner = Make(CharacterKind::Yuko, 1);
+  CharacterBase& kappa = Make(CharacterKind::Kappa, 0, 4);
+  CharacterBase& partner = Make(CharacterKind::Yuko, 1, 4);
   partner.SetPosition(500, 420);
   const auto onPath = Place(box2d::CollisionCategory::Enemy, 520, 400);
   const auto beside = Place(box2d::CollisionCategory::Enemy, 520, 400 + 48 + 20);
@@ -136,9 +132,8 @@ TEST_F(ThreeCharactersTest, KappasCutHitsEnemiesOnHisPathHarderOnHarderDifficult
   EXPECT_THAT(onPath->hits, ::testing::ElementsAre(tunables::Kappa::MortalAttackPower * 7));
   EXPECT_TRUE(beside->hits.empty());
   EXPECT_TRUE(behind->hits.empty());
-  EXPECT_EQ(partner.HitPoint(), SharedMaxHitPoint);
+  EXPECT_EQ(partner.HitPoint(), sharedMax.value);
   EXPECT_GT(kappa.GetBody()->GetPositionPixels().x, 560);
-  SetDifficulty(1);
 }
 
 TEST_F(ThreeCharactersTest, AWallEndsTheDashAndTheCutReachesOnlyAsFarAsHeWent) {

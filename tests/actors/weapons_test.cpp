@@ -32,8 +32,14 @@ constexpr float kPi = std::numbers::pi_v<float>;
 /// A character that only stands there and carries what it is given.
 class Shooter final : public CharacterBase {
  public:
-  Shooter(CharacterBulletManager& bullets, EffectList& effects, box2d::Box2DManager& world)
-      : CharacterBase({}, 0, &bullets, &effects, &world, nullptr, 300, "", 1, 1, "", "") {
+  Shooter(CharacterBulletManager& bullets, EffectList& effects, box2d::Box2DManager& world,
+          SharedMaxHitPoint& sharedMax)
+      : CharacterBase({}, 0,
+                      {.world = &world,
+                       .effects = &effects,
+                       .bullets = &bullets,
+                       .sharedMaxHitPoint = &sharedMax},
+                      300, "", 1, 1, "", "") {
     body_ = world.CreateDynamicCircleBody(
         *this, 0, 0, 0, 20, {.density = 4, .filter = box2d::CollisionCategory::Character});
   }
@@ -107,8 +113,8 @@ class WeaponsTest : public ::testing::Test, protected BulletWorld {
   }
 
   /// Before the shooter, which takes its hit points from it.
-  bool fullHealth = (SharedMaxHitPoint = 1000, true);
-  Shooter shooter{bullets, effects, *world};
+  SharedMaxHitPoint fullHealth{1000};
+  Shooter shooter{bullets, effects, *world, fullHealth};
 };
 
 const AssaultRifleBasic::Values kRifle{

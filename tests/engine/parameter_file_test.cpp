@@ -67,15 +67,13 @@ bool FirstUseBehaves() {
                                            "[DifficultyInferno]\nEnemyHitpointMagni=4\n"
                                            "EnemyAttackPowerMagni=2.5\n"}}));
   WriteFile("data2.dat", tools::BuildPack({{ParameterFile::kPath, "searched second"}}));
-  const auto state = [] {
-    return std::tuple(Difficulty, EnemyHitpointMagni, EnemyAttackPowerMagni);
+  const auto state = [](const DifficultyLevel& level) {
+    return std::tuple(level.difficulty, level.enemyHitpointMagni, level.enemyAttackPowerMagni);
   };
-  EXPECT_EQ(state(), std::tuple(1, 1.0f, 1.0f));
+  EXPECT_EQ(state({}), std::tuple(1, 1.0f, 1.0f));
   EXPECT_EQ(varnellibrary::PackFileList().size(), 0u);
-  SetDifficulty(4);
-  EXPECT_EQ(state(), std::tuple(4, 4.0f, 2.5f));
-  SetDifficulty(7);
-  EXPECT_EQ(state(), std::tuple(7, 0.0f, 0.0f));
+  EXPECT_EQ(state(ReadDifficulty(4)), std::tuple(4, 4.0f, 2.5f));
+  EXPECT_EQ(state(ReadDifficulty(7)), std::tuple(7, 0.0f, 0.0f));
   varnellibrary::OpenPackFiles();
   EXPECT_EQ(varnellibrary::PackFileList().size(), 2u);
   return !::testing::Test::HasFailure();

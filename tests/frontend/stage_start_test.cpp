@@ -41,9 +41,15 @@ class StageStartTest : public MenuTest {
     Frames(12);
     Tap(ButtonDown);
     Tap(Decision);
-    EXPECT_EQ(Difficulty, 2);
     for (int i = 0; i < 40 && !Current<GameModeGameBase>() && !Ended(); ++i) Frame();
-    return Current<GameModeGameBase>();
+    GameModeGameBase* stage = Current<GameModeGameBase>();
+    if (stage) {
+      const DifficultyLevel hard = ReadDifficulty(2);
+      EXPECT_EQ(stage->Level().difficulty, 2);
+      EXPECT_EQ(stage->Level().enemyHitpointMagni, hard.enemyHitpointMagni);
+      EXPECT_EQ(stage->Level().enemyAttackPowerMagni, hard.enemyAttackPowerMagni);
+    }
+    return stage;
   }
   /// From the title's first frame to its difficulty window, for two players.
   void ChooseNewGame() {
@@ -93,7 +99,8 @@ TEST_F(StageStartTest, ANewGameStartsTheFirstStageWithFixedSetUpsAndLeavesThePro
             Values({CharacterKind::Kappa, WeaponKind::AssaultRifle, 0, 1, 0}));
   EXPECT_EQ(Values(stage->Setup(1)),
             Values({CharacterKind::Yuko, WeaponKind::AssaultRifle, 0, 1, 0}));
-  EXPECT_EQ(SharedMaxHitPoint, static_cast<std::uint32_t>(tunables::DefaultStatus::HitPoint.Get()));
+  EXPECT_EQ(stage->SharedMax().value,
+            static_cast<std::uint32_t>(tunables::DefaultStatus::HitPoint.Get()));
   EXPECT_EQ(GetUserData(), saved);
   EXPECT_EQ(DifficultyCursor, 1) << "the next visit starts on ふつう";
   EXPECT_FALSE(DifficultyWindow::IsOpen());
@@ -117,7 +124,7 @@ TEST_F(StageStartTest, TheScenarioSelectStartsTheChosenStageWithTheSavedSetUps) 
   EXPECT_EQ(Values(stage->Setup(0)), Values({CharacterKind::Hina, WeaponKind::ShotGun, 0, 6, 0}));
   EXPECT_EQ(Values(stage->Setup(1)),
             Values({CharacterKind::Yuko, WeaponKind::AssaultRifle, 1, 4, 0}));
-  EXPECT_EQ(SharedMaxHitPoint, 1300u);
+  EXPECT_EQ(stage->SharedMax().value, 1300u);
   Progress written;
   ASSERT_TRUE(DecodeSave(FileContents("save.dat"), written)) << "the menu saved as it went";
   EXPECT_EQ(written, saved);

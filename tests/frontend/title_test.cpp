@@ -9,6 +9,7 @@
 #include "frontend/game_mode_title.h"
 #include "frontend/save/save_codec.h"
 #include "frontend/save/user_data.h"
+#include "stage/game_mode_game_base.h"
 #include "tests/frontend/menu_fixture.h"
 
 namespace ostrel_game {
@@ -281,7 +282,9 @@ TEST_F(TitleTest, ANewGameAsksForTheDifficultyAndTakesItEvenWhileTheWindowGrows)
   EXPECT_EQ(Title().State(), PlayerCountSelect);
   EXPECT_TRUE(DifficultyWindow::State().closing);
   Tap(Decision);
-  EXPECT_EQ(Difficulty, 2);
+  const auto* stage = dynamic_cast<const GameModeGameBase*>(Title().Chosen());
+  ASSERT_TRUE(stage);
+  EXPECT_EQ(stage->StageDifficulty(), 2);
 }
 
 TEST_F(TitleTest, CloudsDriftLeftAndComeBackFromTheRight) {

@@ -16,8 +16,12 @@ using namespace ostrel_game;
 /// A character of the game's own tuning, to carry the weapons.
 CharacterBase& Owner(fuzzing::StageWorld& stage) {
   static const std::shared_ptr<CharacterBase> owner = [&stage] {
-    auto character =
-        CreateCharacter({}, 0, stage.world.get(), &stage.effects, &stage.bullets, &stage.objects);
+    auto character = CreateCharacter({}, 0,
+                                     {.world = stage.world.get(),
+                                      .effects = &stage.effects,
+                                      .bullets = &stage.bullets,
+                                      .objects = &stage.objects,
+                                      .sharedMaxHitPoint = &stage.sharedMax});
     Require(character && Succeeded(character->Initialize()));
     character->SetPosition(640, 360);
     return character;

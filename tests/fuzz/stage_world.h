@@ -9,6 +9,7 @@
 
 #include "actors/bullets/character_bullet_manager.h"
 #include "actors/characters/character_base.h"
+#include "actors/characters/shared_max_hit_point.h"
 #include "actors/effects/effect_list.h"
 #include "actors/enemies/bullets/enemy_bullet_manager.h"
 #include "actors/enemies/enemy_manager.h"
@@ -55,7 +56,9 @@ struct StageWorld : FormerDirectory, test_support::HeadlessGame {
   ostrel_game::CharacterBulletManager bullets{*world, effects};
   ostrel_game::ObjectManager objects{world.get(), &effects, &bullets};
   ostrel_game::EnemyBulletManager enemyBullets{*world, effects};
-  ostrel_game::EnemyManager enemies{*world, enemyBullets, effects, objects};
+  ostrel_game::EnemyManager enemies{{}, *world, enemyBullets, effects, objects};
+  /// As a stage that was given no maximum: each character stands with 1.
+  ostrel_game::SharedMaxHitPoint sharedMax;
   std::vector<std::shared_ptr<ostrel_game::CharacterBase>> players;
 
  private:

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "actors/characters/create_character.h"
-#include "actors/characters/shared_max_hit_point.h"
 #include "actors/items/items.h"
 #include "app/globals.h"
 #include "engine/input/devices.h"
@@ -49,14 +48,18 @@ platform::testing::ScriptedInput& Input() {
 CharacterGallery::CharacterGallery() {
   Input().pads.assign(1, platform::PadSnapshot{});
   InitInputDevices(Input());
-  SharedMaxHitPoint = 1000;
   if (Failed(bullets_.LoadResources()) || Failed(objects_.LoadResources())) {
     throw std::runtime_error("the bullets' or the items' pictures do not load");
   }
   for (int i = 0; i < kTileCount; ++i) {
     const PlayerSetup setup{.character = kExhibits[i].kind, .weaponKind = kExhibits[i].weapon};
     // All answer the same pad, so that they move as one.
-    characters_.push_back(CreateCharacter(setup, 0, world_.get(), &effects_, &bullets_, &objects_));
+    characters_.push_back(CreateCharacter(setup, 0,
+                                          {.world = world_.get(),
+                                           .effects = &effects_,
+                                           .bullets = &bullets_,
+                                           .objects = &objects_,
+                                           .sharedMaxHitPoint = &sharedMax_}));
     if (Failed(characters_.back()->Initialize()))
       throw std::runtime_error("a character does not load");
   }

@@ -40,6 +40,7 @@ class CharacterGallery final : public ostrel_game::GameModeBase {
   ostrel_game::EffectList effects_;
   ostrel_game::CharacterBulletManager bullets_{*world_, effects_};
   ostrel_game::ObjectManager objects_{world_.get(), &effects_, &bullets_};
+  ostrel_game::SharedMaxHitPoint sharedMax_{1000};
   std::vector<std::shared_ptr<ostrel_game::CharacterBase>> characters_;
   int frame_ = 0;
 };

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "actors/characters/create_character.h"
-#include "actors/characters/shared_max_hit_point.h"
 #include "actors/enemies/create_enemy.h"
 #include "actors/enemies/medama_enemy.h"
 #include "actors/enemies/sira_yuki_enemy.h"
@@ -41,7 +40,7 @@ EnemyArena::EnemyArena(Show show)
       bullets_(*world_, effects_),
       enemyBullets_(*world_, effects_),
       objects_(world_.get(), &effects_, &bullets_),
-      enemies_(*world_, enemyBullets_, effects_, objects_) {}
+      enemies_({}, *world_, enemyBullets_, effects_, objects_) {}
 
 EnemyArena::~EnemyArena() {
   for (Enclosure& pen : pens_) {
@@ -76,7 +75,12 @@ void EnemyArena::Enclose(const Enclosure& pen) {
 }
 
 std::shared_ptr<CharacterBase> EnemyArena::AddPlayer(Enclosure& pen, float x, float y) {
-  auto player = CreateCharacter({}, 0, world_.get(), &effects_, &bullets_, &objects_);
+  auto player = CreateCharacter({}, 0,
+                                {.world = world_.get(),
+                                 .effects = &effects_,
+                                 .bullets = &bullets_,
+                                 .objects = &objects_,
+                                 .sharedMaxHitPoint = &sharedMax_});
   if (!player || Failed(player->Initialize())) return nullptr;
   const platform::Vec2 at = InPen(pen, x, y);
   player->SetPosition(at.x, at.y);
@@ -85,7 +89,8 @@ std::shared_ptr<CharacterBase> EnemyArena::AddPlayer(Enclosure& pen, float x, fl
 }
 
 void EnemyArena::AddGroup(Enclosure& pen, EnemyType type, float x, float y, int members) {
-  auto group = std::make_shared<EnemyGroup>(*world_, enemyBullets_, effects_, objects_);
+  auto group =
+      std::make_shared<EnemyGroup>(enemies_.Level(), *world_, enemyBullets_, effects_, objects_);
   group->SpawnLeader(type, InPen(pen, x, y));
   group->SpawnMembers(type, InPen(pen, x, y), members);
   pen.groups.push_back(std::move(group));
@@ -93,7 +98,6 @@ void EnemyArena::AddGroup(Enclosure& pen, EnemyType type, float x, float y, int 
 
 HResult EnemyArena::Init() {
   RandomUnit::SeedFromTime();
-  SharedMaxHitPoint = 1000;
   if (Failed(bullets_.LoadResources()) || Failed(enemyBullets_.LoadResources()) ||
       Failed(objects_.LoadResources()) || Failed(enemies_.LoadResources())) {
     return E_FAIL;
@@ -115,9 +119,9 @@ HResult EnemyArena::Init() {
     enemies_.AddSpawnObject(InPen(pens_[4], 355, 220), 0);
   } else {
     if (!AddPlayer(pens_[0], 1066, 1900) || !AddPlayer(pens_[1], 1066, 1900)) return E_FAIL;
-    pens_[0].boss = std::make_shared<MedamaEnemy>();
+    pens_[0].boss = std::make_shared<MedamaEnemy>(enemies_.Level());
     pens_[0].boss->Start(*world_, enemyBullets_, effects_, objects_, InPen(pens_[0], 1066, 700));
-    auto spirit = std::make_shared<SiraYukiEnemy>();
+    auto spirit = std::make_shared<SiraYukiEnemy>(enemies_.Level());
     spirit->Start(*world_, enemyBullets_, effects_, objects_, InPen(pens_[1], 1066, 900));
     spirit->SetEnemyManager(&enemies_);
     pens_[1].boss = spirit;

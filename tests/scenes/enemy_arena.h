@@ -66,6 +66,7 @@ class EnemyArena final : public ostrel_game::GameModeBase {
   ostrel_game::EnemyBulletManager enemyBullets_;
   ostrel_game::ObjectManager objects_;
   ostrel_game::EnemyManager enemies_;
+  ostrel_game::SharedMaxHitPoint sharedMax_{1000};
   std::vector<Enclosure> pens_;
   std::vector<std::shared_ptr<ostrel_game::MapchipInvisibleWall>> walls_;
   int frame_ = 0;

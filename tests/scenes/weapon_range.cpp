@@ -113,7 +113,12 @@ WeaponRange::WeaponRange()
   for (int lane = 0; lane < kLaneCount; ++lane) {
     const Loadout& loadout = kLoadouts[lane];
     const PlayerSetup setup{loadout.character, loadout.kind, loadout.number, 1, 0};
-    shooters_.push_back(CreateCharacter(setup, 0, world_.get(), &effects_, &bullets_, &objects_));
+    shooters_.push_back(CreateCharacter(setup, 0,
+                                        {.world = world_.get(),
+                                         .effects = &effects_,
+                                         .bullets = &bullets_,
+                                         .objects = &objects_,
+                                         .sharedMaxHitPoint = &sharedMax_}));
   }
 }
 

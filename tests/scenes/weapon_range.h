@@ -52,6 +52,8 @@ class WeaponRange final : public ostrel_game::GameModeBase {
   ostrel_game::EffectList effects_;
   ostrel_game::CharacterBulletManager bullets_;
   ostrel_game::ObjectManager objects_;
+  /// As a stage that was given no maximum: each shooter stands with 1.
+  ostrel_game::SharedMaxHitPoint sharedMax_;
   std::vector<std::shared_ptr<ostrel_game::CharacterBase>> shooters_;
   std::vector<std::shared_ptr<ostrel_game::EnemyBase>> dummies_;
   std::vector<Block> walls_;

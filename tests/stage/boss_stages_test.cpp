@@ -287,7 +287,7 @@ TEST_F(BossSpawnTest, AnArenaWithoutAMarkerPutsTheBossWherePlayer1StandsAndSaysS
   TestStage& stage = Begin();
   ASSERT_TRUE(stage.Field().MarkerPoints().empty());
   debug.Take();
-  const auto eye = std::make_shared<MedamaEnemy>();
+  const auto eye = std::make_shared<MedamaEnemy>(stage.Level());
   boss_steps::StartBoss(*eye, stage);
   EXPECT_NEAR(eye->Position().x, kStart1X, 0.5);
   EXPECT_NEAR(eye->Position().y, kStartY, 0.5);

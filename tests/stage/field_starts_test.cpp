@@ -18,7 +18,7 @@ class FieldStartsTest : public ::testing::Test, protected StageActors {
   void Join(int count) {
     for (int player = 0; player < count; ++player) {
       const PlayerSetup setup{.character = static_cast<CharacterKind>(player), .level = 1};
-      players.push_back(CreateCharacter(setup, player, world.get(), &effects, &bullets, &objects));
+      players.push_back(CreateCharacter(setup, player, Lent()));
       ASSERT_EQ(players.back()->Initialize(), S_OK);
     }
   }

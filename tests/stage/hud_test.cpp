@@ -136,8 +136,7 @@ TEST_F(HudTest, EachPanelWritesTheWeaponsAndTheSpecialAttacksCountsAtTheBottomRi
 }
 
 TEST_F(HudTest, AMaximumOfNothingLeavesTheBarsEmptyRatherThanUndefined) {
-  Begin();
-  SharedMaxHitPoint = 0;
+  Begin().SharedMax().value = 0;
   EXPECT_EQ(HitPointRatio(Player(0)), 0);
   EXPECT_EQ(BarTops(), std::pair(70, 280));
   for (int i = 0; i < 30; ++i) Drawn();

@@ -2,9 +2,13 @@
 
 #include <filesystem>
 
-#include "actors/characters/shared_max_hit_point.h"
+#include "actors/enemies/enemy_manager.h"
+#include "actors/enemies/enemy_tunables.h"
 #include "app/door_transition.h"
 #include "app/globals.h"
+#include "engine/difficulty.h"
+#include "engine/parameter_file.h"
+#include "engine/tunable.h"
 #include "frontend/save/user_data.h"
 #include "stage/field/field_map.h"
 #include "tests/stage/stage_fixture.h"
@@ -56,7 +60,7 @@ TEST_F(StageModeTest, InitPlacesThePlayersAtTheirStartsReadyToPlay) {
   EXPECT_NEAR(Position(0).y, kStartY, 0.5);
   EXPECT_NEAR(Position(1).x, kStart2X, 0.5);
   EXPECT_EQ(Player(0).HitPoint(), 1000u);
-  EXPECT_EQ(SharedMaxHitPoint, 1000u);
+  EXPECT_EQ(stage.SharedMax().value, 1000u);
   EXPECT_FALSE(stage.IsWorldFrozen());
   // The doors are the loader's to open.
   EXPECT_FALSE(DoorTransition.closed);
@@ -313,6 +317,38 @@ TEST_F(StageModeTest, AFrozenWorldNeitherMovesNorCountsDeathsNorPausesButTheScri
   EXPECT_EQ(stage.DeathCounter(0), 2);
 }
 
+TEST_F(StageModeTest, EachStageKeepsItsOwnDifficultyAndMaximumWhileAnotherIsBuilt) {
+  // The spawners' hit points are a tunable.
+  const struct Tuned {
+    Tuned() { BindTunables(ParameterFile::Instance()); }
+    ~Tuned() { BindTunables(ParameterFile("")); }
+  } tuned;
+  TestStage& inferno = Begin({.maxHitPoint = 1000, .difficulty = 4});
+  // The next stage is built while this one still runs, as a retry or a menu builds it.
+  TestStage easy(*device, {.maxHitPoint = 1500, .difficulty = 0});
+  struct Case {
+    TestStage* stage;
+    std::int32_t difficulty;
+    std::uint32_t maximum;
+  };
+  for (const auto [stage, difficulty, maximum] : {Case{&inferno, 4, 1000}, Case{&easy, 0, 1500}}) {
+    SCOPED_TRACE(difficulty);
+    const float magni = ReadDifficulty(difficulty).enemyHitpointMagni;
+    stage->Enemies().AddGroup({500, 500}, EnemyType::GeneralEnemy, 0);
+    stage->Enemies().AddSpawnObject({700, 500}, 0);
+    const auto scaled = [magni](int value) {
+      return static_cast<int>(static_cast<float>(value) * magni);
+    };
+    EXPECT_EQ(stage->Enemies().Groups().back()->GetLeader()->MaxHitPoint(),
+              scaled(ParameterFile::Instance().GetInt("GeneralEnemy.HitPoint")));
+    EXPECT_EQ(stage->Enemies().SpawnObjects().back()->HitPoint(),
+              scaled(tunables::EnemySpawnObject::HitPoint));
+    EXPECT_EQ(stage->SharedMax().value, maximum);
+    EXPECT_EQ(stage->GetPlayers().at(0)->SharedMax(), maximum);
+  }
+  EXPECT_EQ(Player(0).HitPoint(), 1000u);
+}
+
 TEST_F(StageModeTest, ARetryAfterTheBossCheckpointKeepsTheRaisedMaximum) {
   struct Case {
     bool checkpoint;
@@ -321,14 +357,14 @@ TEST_F(StageModeTest, ARetryAfterTheBossCheckpointKeepsTheRaisedMaximum) {
   for (const auto [checkpoint, maximum] : {Case{false, 1000}, Case{true, 1200}}) {
     SCOPED_TRACE(checkpoint);
     TestStage& stage = Begin();
-    SharedMaxHitPoint += 200;
+    stage.SharedMax().value += 200;
     if (checkpoint) stage.SetBossCheckpoint();
     KnockDown(0);
     Pause();
     Tap(LogicalKey::ButtonDown);
     Tap(LogicalKey::Decision);
     FinishRetry();
-    EXPECT_EQ(SharedMaxHitPoint, maximum);
+    EXPECT_EQ(stage.SharedMax().value, maximum);
     EXPECT_EQ(Player(0).HitPoint(), maximum);
   }
 }
@@ -398,7 +434,7 @@ TEST_P(StageEndTest, AClearedStageRecordsItsOutcomeAndHandsItOn) {
                             .difficulty = 3,
                             .player1 = {CharacterKind::Hina, WeaponKind::ShotGun, 2, 4, 50},
                             .player2 = {CharacterKind::Kappa, WeaponKind::Missile, 1, 7, 9}});
-  SharedMaxHitPoint = 1300;
+  stage.SharedMax().value = 1300;
   stage.script = ClearAfter(0);
   RunUntilLeft(200);
   EXPECT_THAT(exits.built, ElementsAre(GetParam().screen));
@@ -435,7 +471,7 @@ TEST_F(StageModeTest, AStageClearedAfterTheGameIsOverDoesNotEnd) {
 TEST_F(StageModeTest, WhenTheNextScreenCannotBeShownTheClearedStageIsSavedBeforeTheEnd) {
   GetUserData() = {};
   TestStage& stage = Begin();
-  SharedMaxHitPoint = 1500;
+  stage.SharedMax().value = 1500;
   exits.next = nullptr;
   stage.script = ClearAfter(0);
   RunUntilLeft(200);

@@ -4,7 +4,6 @@
 
 #include <random>
 
-#include "actors/characters/shared_max_hit_point.h"
 #include "actors/enemies/medama_enemy.h"
 #include "app/display_settings.h"
 #include "app/door_transition.h"
@@ -12,7 +11,6 @@
 #include "app/loading_screen.h"
 #include "app/stage_exits.h"
 #include "app/system_config.h"
-#include "engine/difficulty.h"
 #include "engine/input/key_config.h"
 #include "engine/pack_files.h"
 #include "engine/random.h"
@@ -55,10 +53,6 @@ void StartAsAFreshRun() {
   ActiveKeySets = {};
   SystemConfig::ForgetInstance();
 
-  Difficulty = 1;
-  EnemyHitpointMagni = 1.0f;
-  EnemyAttackPowerMagni = 1.0f;
-  SharedMaxHitPoint = 0;
   MedamaEnemy::ResetForNewRun();
   MenuPinwheelAngle = 0;
 
