@@ -17,10 +17,6 @@ constexpr float kArrowSwing = 10;
 constexpr float kArrowSpeed = 3;
 constexpr float kTextScale = 0.5f;
 
-bool Pressed(LogicalKey key, int player) {
-  return GetPlayerKeyState(key, player).state == KeyState::Pressed;
-}
-
 float RowY(int row) { return kFirstRowY + kRowSpacing * static_cast<float>(row); }
 
 }  // namespace
@@ -66,15 +62,15 @@ void DifficultyWindow::Update(int player) {
   if (!state_.arrowGoingLeft && state_.arrowOffset >= kArrowSwing) state_.arrowGoingLeft = true;
   if (state_.arrowGoingLeft && state_.arrowOffset <= -kArrowSwing) state_.arrowGoingLeft = false;
 
-  if (Pressed(LogicalKey::ButtonUp, player) && DifficultyCursor - 1 >= 0) {
+  if (JustPressed(LogicalKey::ButtonUp, player) && DifficultyCursor - 1 >= 0) {
     --DifficultyCursor;
     select_.Play();
   }
-  if (Pressed(LogicalKey::ButtonDown, player) && DifficultyCursor + 1 < kDifficultyCount) {
+  if (JustPressed(LogicalKey::ButtonDown, player) && DifficultyCursor + 1 < kDifficultyCount) {
     ++DifficultyCursor;
     select_.Play();
   }
-  if (Pressed(LogicalKey::Cancel, player)) {
+  if (JustPressed(LogicalKey::Cancel, player)) {
     cancel_.Play();
     state_.closing = true;
     state_.animating = true;

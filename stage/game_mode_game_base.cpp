@@ -47,10 +47,7 @@ constexpr std::int32_t kResume = 0;
 constexpr std::int32_t kRetry = 1;
 constexpr std::int32_t kQuit = 2;
 
-bool PressedByEither(LogicalKey key) {
-  return GetPlayerKeyState(key, 0).state == KeyState::Pressed ||
-         GetPlayerKeyState(key, 1).state == KeyState::Pressed;
-}
+bool PressedByEither(LogicalKey key) { return JustPressed(key, 0) || JustPressed(key, 1); }
 
 platform::Vec3 ScreenCentre() { return {kWidth * 0.5f, kHeight * 0.5f, kMenuDepth}; }
 

@@ -1,5 +1,4 @@
 // The drawing of a stage: one view per player, then the screen's overlays.
-#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -19,9 +18,10 @@
 namespace ostrel_game {
 namespace {
 
-using platform::Color;
+using platform::kWhite;
 using platform::Rect;
 using platform::Vec3;
+using platform::WithAlpha;
 
 constexpr int kWidth = DisplayConfig::ScreenWidth;
 constexpr int kHeight = DisplayConfig::ScreenHeight;
@@ -49,10 +49,6 @@ constexpr float kPinwheelScale = 0.35f;
 constexpr float kPinwheelTurn = 0.35f;
 /// The pinwheels of each item sit at both of its ends.
 constexpr std::array<int, 3> kPinwheelOffsets = {80, 120, 135};
-
-Color WithAlpha(std::int32_t alpha) {
-  return static_cast<Color>(std::clamp(alpha, 0, kOpaque)) << 24 | 0xFFFFFF;
-}
 
 }  // namespace
 
@@ -102,11 +98,11 @@ void GameModeGameBase::DrawDeathFades(platform::SpriteBatch& sprite) {
   // A player who is down darkens only their own half, or the whole screen when alone.
   if (deathCounters_[0] > 0) {
     sprite.Draw(black_.Get(), twoPlayers_ ? std::optional<Rect>{half} : std::nullopt, {},
-                {0, 0, kDeathFadeDepth}, WithAlpha(deathCounters_[0]));
+                {0, 0, kDeathFadeDepth}, WithAlpha(kWhite, deathCounters_[0]));
   }
   if (twoPlayers_ && deathCounters_[1] > 0) {
     sprite.Draw(black_.Get(), half, {}, {kWidth / 2.0f, 0, kDeathFadeDepth},
-                WithAlpha(deathCounters_[1]));
+                WithAlpha(kWhite, deathCounters_[1]));
   }
   sprite.End();
 }
@@ -115,8 +111,10 @@ void GameModeGameBase::DrawMenus(platform::SpriteBatch& sprite) {
   if (Failed(BeginBatch(sprite, platform::kSpriteBlendAndSort))) return;
   sprite.SetTransform({});
   if (!gameOver_ && menuAlpha_ > 0) {
-    if (pauseDim_ > 0) sprite.Draw(black_.Get(), {}, {}, {0, 0, kMenuDepth}, WithAlpha(pauseDim_));
-    sprite.Draw(pauseWindow_.Get(), {}, kWindowCentre, menuPosition_, WithAlpha(menuAlpha_));
+    if (pauseDim_ > 0)
+      sprite.Draw(black_.Get(), {}, {}, {0, 0, kMenuDepth}, WithAlpha(kWhite, pauseDim_));
+    sprite.Draw(pauseWindow_.Get(), {}, kWindowCentre, menuPosition_,
+                WithAlpha(kWhite, menuAlpha_));
     sprite.Flush();
     DrawMenuItems(sprite, 0, kHeight * 0.5f + kPauseFirstItemOffset, kPauseItemSpacing);
   }
@@ -124,7 +122,7 @@ void GameModeGameBase::DrawMenus(platform::SpriteBatch& sprite) {
     DrawTitle(sprite, kGameOverTitle, gameOverTitlePosition_.y, gameOverFade_);
     if (gameOverFade_ >= kOpaque) {
       sprite.Draw(pauseWindow_.Get(), {}, kWindowCentre,
-                  {kWidth * 0.5f, kGameOverWindowY, kMenuDepth}, WithAlpha(menuAlpha_));
+                  {kWidth * 0.5f, kGameOverWindowY, kMenuDepth}, WithAlpha(kWhite, menuAlpha_));
       sprite.Flush();
       DrawMenuItems(sprite, 1, kGameOverFirstItemY, kGameOverItemSpacing);
     }
@@ -144,7 +142,7 @@ void GameModeGameBase::DrawMenuItems(platform::SpriteBatch& sprite, std::int32_t
       transform = platform::MatrixScaling(cursorScale_, cursorScale_, 1) * transform;
     }
     sprite.SetTransform(transform);
-    sprite.Draw(menuPicture_.Get(), MenuItem(item), kItemCentre, {}, WithAlpha(menuAlpha_));
+    sprite.Draw(menuPicture_.Get(), MenuItem(item), kItemCentre, {}, WithAlpha(kWhite, menuAlpha_));
     sprite.SetTransform({});
   }
 }
@@ -154,7 +152,7 @@ void GameModeGameBase::DrawTitle(platform::SpriteBatch& sprite, const Rect& sour
   sprite.SetTransform(platform::MatrixScaling(kTitleScale, kTitleScale, 1) *
                       platform::MatrixTranslation(kWidth * 0.5f, y, kMenuDepth));
   sprite.Flush();
-  sprite.Draw(menuPicture_.Get(), source, kTitleCentre, {}, WithAlpha(alpha));
+  sprite.Draw(menuPicture_.Get(), source, kTitleCentre, {}, WithAlpha(kWhite, alpha));
   sprite.SetTransform({});
 }
 
@@ -166,7 +164,7 @@ void GameModeGameBase::DrawMenuCursor(platform::SpriteBatch& sprite, const Vec3&
   for (const float x :
        {position.x - static_cast<float>(offset), position.x + static_cast<float>(offset)}) {
     sprite.SetTransform(turn * platform::MatrixTranslation(x, position.y, position.z));
-    sprite.Draw(pinwheel_.Get(), {}, kPinwheelCentre, {}, WithAlpha(menuAlpha_));
+    sprite.Draw(pinwheel_.Get(), {}, kPinwheelCentre, {}, WithAlpha(kWhite, menuAlpha_));
   }
 }
 

@@ -162,7 +162,7 @@ void ConversationWindow::Advance() {
 
 void ConversationWindow::Run() {
   Update();
-  if (GetPlayerKeyState(LogicalKey::Decision, 0).state == KeyState::Pressed) Advance();
+  if (JustPressed(LogicalKey::Decision, 0)) Advance();
   if (GetPlayerKeyState(LogicalKey::Bom, 0).state == KeyState::Held) Advance();
 }
 

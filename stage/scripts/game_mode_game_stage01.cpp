@@ -19,10 +19,6 @@ constexpr float kLogoStep = 4;
 constexpr float kOpaque = 255;
 constexpr platform::Vec3 kLogoCentre{253, 357, 0};
 
-platform::Color WithAlpha(float alpha) {
-  return static_cast<platform::Color>(std::clamp(static_cast<int>(alpha), 0, 255)) << 24 | 0xFFFFFF;
-}
-
 }  // namespace
 
 GameModeGameStage01::GameModeGameStage01(std::int32_t difficulty, platform::GraphicsDevice& device,
@@ -144,8 +140,10 @@ void GameModeGameStage01::DrawPrologue(platform::SpriteBatch& sprite) const {
   // In front of the shut doors.
   if (Failed(BeginBatch(sprite, platform::kSpriteBlendAndSort))) return;
   sprite.SetTransform({});
-  sprite.Draw(black_.Get(), {}, {}, {0, 0, 0}, WithAlpha(blackAlpha_));
-  sprite.Draw(logo_.Get(), {}, kLogoCentre, logoPosition_, WithAlpha(logoAlpha_));
+  sprite.Draw(black_.Get(), {}, {}, {0, 0, 0},
+              platform::WithAlpha(platform::kWhite, static_cast<std::int32_t>(blackAlpha_)));
+  sprite.Draw(logo_.Get(), {}, kLogoCentre, logoPosition_,
+              platform::WithAlpha(platform::kWhite, static_cast<std::int32_t>(logoAlpha_)));
   sprite.Draw(prologueText_.Get(), {}, {}, {textX_, 0, 0}, platform::kWhite);
   sprite.End();
 }

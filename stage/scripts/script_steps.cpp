@@ -1,7 +1,5 @@
 #include "stage/scripts/script_steps.h"
 
-#include <algorithm>
-
 #include "actors/characters/character_base.h"
 #include "actors/enemies/enemy_manager.h"
 #include "app/batch.h"
@@ -56,8 +54,8 @@ void TurnPlayers(const GameModeGameBase::Players& players, float angle) {
 void DrawBlackFade(platform::SpriteBatch& sprite, const TextureHandle& black, std::int32_t alpha) {
   if (Failed(BeginBatch(sprite, platform::kSpriteBlendAndSort))) return;
   sprite.SetTransform({});
-  const auto clamped = static_cast<platform::Color>(std::clamp(alpha, 0, 255));
-  sprite.Draw(black.Get(), {}, {}, {0, 0, kFadeDepth}, clamped << 24 | 0xFFFFFF);
+  sprite.Draw(black.Get(), {}, {}, {0, 0, kFadeDepth},
+              platform::WithAlpha(platform::kWhite, alpha));
   sprite.End();
 }
 
