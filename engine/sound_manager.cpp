@@ -17,6 +17,13 @@ HResult SoundHandle::Load(const std::string& path) {
   return S_OK;
 }
 
+HResult LoadSounds(std::initializer_list<std::pair<SoundHandle*, const char*>> sounds) {
+  for (const auto& [sound, path] : sounds) {
+    if (Failed(sound->Load(path))) return E_FAIL;
+  }
+  return S_OK;
+}
+
 void SoundHandle::Release() {
   if (IsSet()) SoundManager::Instance().Release(*this);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/system.h"
 
@@ -48,6 +50,11 @@ class SoundHandle {
   platform::Sound* sound_ = nullptr;
   std::string path_;
 };
+
+/// Loads each sound into its handle, in their order, and stops at the first that cannot be
+/// loaded: E_FAIL then.
+[[nodiscard]] HResult LoadSounds(
+    std::initializer_list<std::pair<SoundHandle*, const char*>> sounds);
 
 /// Keeps each sound once, for as long as a handle holds it. Main thread only.
 class SoundManager {

@@ -74,6 +74,13 @@ void TextureHandle::Release() {
   if (IsSet()) TextureManager::Instance().Release(*this);
 }
 
+HResult LoadPictures(std::initializer_list<PictureToLoad> pictures) {
+  for (const PictureToLoad& picture : pictures) {
+    if (Failed(picture.handle->Load(picture.path, picture.mips))) return E_FAIL;
+  }
+  return S_OK;
+}
+
 TextureManager& TextureManager::Instance() {
   // Never destroyed: static handles release themselves in an order nobody controls.
   static auto& manager = *new TextureManager;

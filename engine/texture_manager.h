@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <future>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -37,6 +38,16 @@ class TextureHandle {
   platform::Texture texture_;
   std::string path_;
 };
+
+/// One picture of a screen's list, and whether it goes without mip levels.
+struct PictureToLoad {
+  TextureHandle* handle;
+  const char* path;
+  platform::MipChain mips = platform::MipChain::Full;
+};
+
+/// Loads them in their order and stops at the first that cannot be loaded: E_FAIL then.
+[[nodiscard]] HResult LoadPictures(std::initializer_list<PictureToLoad> pictures);
 
 /// Keeps each picture once, for as long as a handle holds it. Main thread only.
 class TextureManager {

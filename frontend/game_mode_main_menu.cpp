@@ -1,7 +1,6 @@
 #include "frontend/game_mode_main_menu.h"
 
 #include <algorithm>
-#include <tuple>
 #include <utility>
 
 #include "actors/weapons/weapon_catalogue.h"
@@ -64,52 +63,49 @@ GameModeMainMenu::~GameModeMainMenu() { SaveUserData(GetUserData()); }
 HResult GameModeMainMenu::Init() {
   constexpr auto kOwnSize = platform::MipChain::None;
   constexpr auto kScaled = platform::MipChain::Full;
-  for (const auto& [picture, path, mips] : {
-           std::tuple{&background_, "data/texture/mainmenu.png", kOwnSize},
-           std::tuple{&arrow_, "data/texture/arrow.png", kScaled},
-           std::tuple{&unused1_, "data/texture/mainmenu1.png", kOwnSize},
-           std::tuple{&panelFaces_, "data/texture/mainmenu2.png", kScaled},
-           std::tuple{&weaponBack_, "data/texture/WeapnMenu.png", kOwnSize},
-           std::tuple{&weaponShade_, "data/texture/WeaponMenuAlphaBlack.png", kOwnSize},
-           std::tuple{&weaponNoEntry_, "data/texture/weaponMenu_NoEntry.png", kOwnSize},
-           std::tuple{&weaponArrows_, "data/texture/weaponMenuSelectArrows.png", kScaled},
-           std::tuple{&messageWindow_, "data/texture/mainmenuMessageWindows.png", kOwnSize},
-           std::tuple{&standPictures_[0], "data/texture/standpic_0.png", kScaled},
-           std::tuple{&standPictures_[1], "data/texture/standpic_10.png", kScaled},
-           std::tuple{&standPictures_[2], "data/texture/standpic_20.png", kScaled},
-       }) {
-    if (Failed(picture->Load(path, mips))) return E_FAIL;
+  if (Failed(LoadPictures({
+          {&background_, "data/texture/mainmenu.png", kOwnSize},
+          {&arrow_, "data/texture/arrow.png", kScaled},
+          {&unused1_, "data/texture/mainmenu1.png", kOwnSize},
+          {&panelFaces_, "data/texture/mainmenu2.png", kScaled},
+          {&weaponBack_, "data/texture/WeapnMenu.png", kOwnSize},
+          {&weaponShade_, "data/texture/WeaponMenuAlphaBlack.png", kOwnSize},
+          {&weaponNoEntry_, "data/texture/weaponMenu_NoEntry.png", kOwnSize},
+          {&weaponArrows_, "data/texture/weaponMenuSelectArrows.png", kScaled},
+          {&messageWindow_, "data/texture/mainmenuMessageWindows.png", kOwnSize},
+          {&standPictures_[0], "data/texture/standpic_0.png", kScaled},
+          {&standPictures_[1], "data/texture/standpic_10.png", kScaled},
+          {&standPictures_[2], "data/texture/standpic_20.png", kScaled},
+      }))) {
+    return E_FAIL;
   }
   if (Failed(DifficultyWindow::LoadResources())) return E_FAIL;
-  for (const auto& [picture, path, mips] : {
-           std::tuple{&star_, "data/texture/Star.png", kScaled},
-           std::tuple{&characterBack_, "./data/texture/charcter_select_back.png", kOwnSize},
-           std::tuple{&decided_, "./data/texture/Kettei.png", kScaled},
-           std::tuple{&unused2_, "./data/texture/windowblack_back.png", kOwnSize},
-           std::tuple{&portraits_[0], "./data/texture/charcter_select_tenkuro_.png", kOwnSize},
-           std::tuple{&portraits_[1], "./data/texture/charcter_select_yuko_.png", kOwnSize},
-           std::tuple{&portraits_[2], "./data/texture/charcter_select_hina_.png", kOwnSize},
-           std::tuple{&activePortraits_[0], "./data/texture/charcter_select_tenkuro_active.png",
-                      kOwnSize},
-           std::tuple{&activePortraits_[1], "./data/texture/charcter_select_yuko_active.png",
-                      kOwnSize},
-           std::tuple{&activePortraits_[2], "./data/texture/charcter_select_hina_active.png",
-                      kOwnSize},
-           std::tuple{&playerMarks_[0], "./data/texture/charcter_select_active_1p.png", kOwnSize},
-           std::tuple{&playerMarks_[1], "./data/texture/charcter_select_active_2p.png", kOwnSize},
-           std::tuple{&scenarioFrame_, "data/texture/scenariomenuflame.png", kOwnSize},
-           std::tuple{&thumbnails_, "data/texture/Thumbnail.png", kOwnSize},
-           std::tuple{&characterNoEntry_, "./data/texture/charcter_select_noentry.png", kOwnSize},
-       }) {
-    if (Failed(picture->Load(path, mips))) return E_FAIL;
+  if (Failed(LoadPictures({
+          {&star_, "data/texture/Star.png", kScaled},
+          {&characterBack_, "./data/texture/charcter_select_back.png", kOwnSize},
+          {&decided_, "./data/texture/Kettei.png", kScaled},
+          {&unused2_, "./data/texture/windowblack_back.png", kOwnSize},
+          {&portraits_[0], "./data/texture/charcter_select_tenkuro_.png", kOwnSize},
+          {&portraits_[1], "./data/texture/charcter_select_yuko_.png", kOwnSize},
+          {&portraits_[2], "./data/texture/charcter_select_hina_.png", kOwnSize},
+          {&activePortraits_[0], "./data/texture/charcter_select_tenkuro_active.png", kOwnSize},
+          {&activePortraits_[1], "./data/texture/charcter_select_yuko_active.png", kOwnSize},
+          {&activePortraits_[2], "./data/texture/charcter_select_hina_active.png", kOwnSize},
+          {&playerMarks_[0], "./data/texture/charcter_select_active_1p.png", kOwnSize},
+          {&playerMarks_[1], "./data/texture/charcter_select_active_2p.png", kOwnSize},
+          {&scenarioFrame_, "data/texture/scenariomenuflame.png", kOwnSize},
+          {&thumbnails_, "data/texture/Thumbnail.png", kOwnSize},
+          {&characterNoEntry_, "./data/texture/charcter_select_noentry.png", kOwnSize},
+      }))) {
+    return E_FAIL;
   }
-  for (const auto& [sound, path] : {
-           std::pair{&decision_, "data/sound/Decision.wav"},
-           std::pair{&cancel_, "data/sound/Cancel.wav"},
-           std::pair{&select_, "data/sound/Select.wav"},
-           std::pair{&music_, "data/sound/BGM/BGM_mainmanu.wav"},
-       }) {
-    if (Failed(sound->Load(path))) return E_FAIL;
+  if (Failed(LoadSounds({
+          {&decision_, "data/sound/Decision.wav"},
+          {&cancel_, "data/sound/Cancel.wav"},
+          {&select_, "data/sound/Select.wav"},
+          {&music_, "data/sound/BGM/BGM_mainmanu.wav"},
+      }))) {
+    return E_FAIL;
   }
 
   hideArrows_ = false;

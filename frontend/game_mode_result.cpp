@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <tuple>
 
 #include "actors/weapons/weapon_catalogue.h"
 #include "app/batch.h"
@@ -54,21 +53,17 @@ GameModeResult::GameModeResult(platform::GraphicsDevice& device, bool twoPlayers
 
 HResult GameModeResult::Init() {
   constexpr auto kOwnSize = platform::MipChain::None;
-  for (const auto& [picture, path, mips] : {
-           std::tuple{&background_, "data/texture/result.png", kOwnSize},
-           std::tuple{&mask_, "data/texture/result_mask.png", kOwnSize},
-           std::tuple{&newMark_, "data/texture/new.png", kOwnSize},
-           std::tuple{&arrow_, "data/texture/arrow.png", platform::MipChain::Full},
-       }) {
-    if (Failed(picture->Load(path, mips))) return E_FAIL;
-  }
-  return S_OK;
+  return LoadPictures({
+      {&background_, "data/texture/result.png", kOwnSize},
+      {&mask_, "data/texture/result_mask.png", kOwnSize},
+      {&newMark_, "data/texture/new.png", kOwnSize},
+      {&arrow_, "data/texture/arrow.png", platform::MipChain::Full},
+  });
 }
 
 std::shared_ptr<GameModeBase> GameModeResult::Update() {
   ++frame_;
-  if (!decided_ && (StateOf(LogicalKey::Decision, 0) == KeyState::Pressed ||
-                    StateOf(LogicalKey::Decision, 1) == KeyState::Pressed)) {
+  if (!decided_ && (JustPressed(LogicalKey::Decision, 0) || JustPressed(LogicalKey::Decision, 1))) {
     // Even while the doors still open.
     CloseDoors();
     decided_ = true;

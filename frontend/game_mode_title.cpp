@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <numbers>
-#include <tuple>
 
 #include "app/batch.h"
 #include "app/door_transition.h"
@@ -67,27 +66,27 @@ Matrix ScrollTransform(Vec3 position, float degrees, Vec3 scale) {
 HResult GameModeTitle::Init() {
   constexpr auto kOwnSize = platform::MipChain::None;
   constexpr auto kScaled = platform::MipChain::Full;
-  for (const auto& [picture, path, mips] : {
-           std::tuple{&back_, "data/texture/TitleBack.png", kOwnSize},
-           std::tuple{&playerSelect_, "data/texture/PlayerSelect.png", kScaled},
-           std::tuple{&logoPicture_, "data2/texture/TitleRogo.png", kScaled},
-           std::tuple{&menuLetters_, "data/texture/TitleMenuString.png", kScaled},
-           std::tuple{&panelFrame_, "data/texture/menu_4.png", kOwnSize},
-           std::tuple{&roller_, "data/texture/makimono.png", kScaled},
-           std::tuple{&paper_, "data/texture/Paper.png", kScaled},
-           std::tuple{&pattern_, "data/texture/Pattern.png", kScaled},
-           std::tuple{&cloud_, "data/texture/cloud.png", kOwnSize},
-       }) {
-    if (Failed(picture->Load(path, mips))) return E_FAIL;
+  if (Failed(LoadPictures({
+          {&back_, "data/texture/TitleBack.png", kOwnSize},
+          {&playerSelect_, "data/texture/PlayerSelect.png", kScaled},
+          {&logoPicture_, "data2/texture/TitleRogo.png", kScaled},
+          {&menuLetters_, "data/texture/TitleMenuString.png", kScaled},
+          {&panelFrame_, "data/texture/menu_4.png", kOwnSize},
+          {&roller_, "data/texture/makimono.png", kScaled},
+          {&paper_, "data/texture/Paper.png", kScaled},
+          {&pattern_, "data/texture/Pattern.png", kScaled},
+          {&cloud_, "data/texture/cloud.png", kOwnSize},
+      }))) {
+    return E_FAIL;
   }
   if (Failed(DifficultyWindow::LoadResources())) return E_FAIL;
-  for (const auto& [sound, path] : {
-           std::pair{&decision_, "data/sound/Decision.wav"},
-           std::pair{&cancel_, "data/sound/Cancel.wav"},
-           std::pair{&select_, "data/sound/Select.wav"},
-           std::pair{&music_, "data/sound/BGM/BGM_title.wav"},
-       }) {
-    if (Failed(sound->Load(path))) return E_FAIL;
+  if (Failed(LoadSounds({
+          {&decision_, "data/sound/Decision.wav"},
+          {&cancel_, "data/sound/Cancel.wav"},
+          {&select_, "data/sound/Select.wav"},
+          {&music_, "data/sound/BGM/BGM_title.wav"},
+      }))) {
+    return E_FAIL;
   }
 
   // The record was read already; this second read only tells whether there is a game to go on.

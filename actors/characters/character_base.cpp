@@ -105,15 +105,14 @@ HResult CharacterBase::LoadResources() {
       Failed(stepEffect_.Load("data/texture/step_effect.png"))) {
     return E_FAIL;
   }
-  const std::pair<SoundHandle*, const char*> sounds[] = {
-      {&dodgeSound_, "data/sound/se_dodge.wav"},
-      {&chargeSound_, "data/sound/se_charge.wav"},
-      {&recoverItemSound_, "data/sound/se_itemget_recover.wav"},
-      {&hpUpItemSound_, "data/sound/se_itemget_hpup.wav"},
-      {&weaponItemSound_, "data/sound/se_itemget_weapon.wav"},
-  };
-  for (const auto& [sound, path] : sounds) {
-    if (Failed(sound->Load(path))) return E_FAIL;
+  if (Failed(LoadSounds({
+          {&dodgeSound_, "data/sound/se_dodge.wav"},
+          {&chargeSound_, "data/sound/se_charge.wav"},
+          {&recoverItemSound_, "data/sound/se_itemget_recover.wav"},
+          {&hpUpItemSound_, "data/sound/se_itemget_hpup.wav"},
+          {&weaponItemSound_, "data/sound/se_itemget_weapon.wav"},
+      }))) {
+    return E_FAIL;
   }
   return Smoke3::Picture.Load();
 }

@@ -88,6 +88,28 @@ TEST_F(ResourceHandlesTest, APictureThatCannotBeLoadedLeavesTheHandleEmpty) {
   }
 }
 
+TEST_F(ResourceHandlesTest, AListOfLoadsStopsAtTheFirstThatFails) {
+  TextureHandle first, missing, after;
+  EXPECT_EQ(LoadPictures({{&first, "a.png", platform::MipChain::None},
+                          {&missing, "missing.png"},
+                          {&after, "b.png"}}),
+            E_FAIL);
+  EXPECT_TRUE(first.IsSet());
+  EXPECT_TRUE(first.Get()->mips.empty()) << "loaded with the levels it was listed with";
+  EXPECT_FALSE(missing.IsSet());
+  EXPECT_FALSE(after.IsSet()) << "nothing is loaded after a failure";
+  first.Release();
+  EXPECT_EQ(LoadPictures({{&missing, "b.png"}, {&after, "a.png"}}), S_OK);
+  EXPECT_EQ(after.Get()->mips.size(), 6u);
+
+  SoundHandle sound, cut, later;
+  EXPECT_EQ(LoadSounds({{&sound, "a.wav"}, {&cut, "a.png"}, {&later, "b.wav"}}), E_FAIL);
+  EXPECT_TRUE(sound.IsSet());
+  EXPECT_FALSE(cut.IsSet());
+  EXPECT_FALSE(later.IsSet());
+  debug.Take();
+}
+
 TEST_F(ResourceHandlesTest, APrefetchedPictureLoadsAsAnyOther) {
   for (const char* path : {"a.png", "missing.png", "cut.png", "wide.png"}) {
     TextureHandle direct;
