@@ -18,8 +18,7 @@ constexpr int kReachOnePlayer = 23;
 constexpr int kReachTwoPlayers = 18;
 
 float BodyAngle(const CharacterBase& character) {
-  const b2Body* body = character.GetBody() ? character.GetBody()->Get() : nullptr;
-  return body ? body->GetAngle() : 0;
+  return character.GetBody() ? character.GetBody()->GetAngle() : 0;
 }
 
 platform::Vec2 BodyPosition(const CharacterBase& character) {

@@ -28,8 +28,8 @@ class Body : public std::enable_shared_from_this<Body> {
   Body& operator=(const Body&) = delete;
   ~Body();
 
-  /// Null once the world is gone. For the stage's views and the tests: the actors use the
-  /// operations below.
+  /// Null once the world is gone. For the physics library and the tests: everything above it
+  /// uses the operations below.
   b2Body* Get() const { return manager_.expired() ? nullptr : body_; }
   /// False once the world is gone (or when it could not be made); every operation then does
   /// nothing and every query answers 0.

@@ -6,7 +6,6 @@
 #include "app/display_settings.h"
 #include "platform/image_areas.h"
 #include "stage/hud/stage_view.h"
-#include "stage/physics/ray_cast.h"
 
 namespace ostrel_game {
 namespace {
@@ -23,44 +22,17 @@ constexpr int kFrameTile = 8;
 
 }  // namespace
 
-float Radar::RayCastCallback::ReportFixture(b2Fixture* /*fixture*/, const b2Vec2& hitPoint,
-                                            const b2Vec2& hitNormal, float fraction) {
-  hit = true;
-  point = hitPoint;
-  normal = hitNormal;
-  // Clips the ray here, so the last point reported is the nearest.
-  return fraction;
-}
-
 Radar::Radar(bool twoPlayers, const EnemyManager& enemies, const Players& players)
-    : twoPlayers_(twoPlayers), enemies_(&enemies), players_(&players), world_(b2Vec2(0, 0)) {
-  world_.SetAllowSleeping(true);
-  AddWall({kWidth / 2, 0}, {kWidth / 2, kEdgeHalfThickness});
-  AddWall({kWidth / 2, kHeight}, {kWidth / 2, kEdgeHalfThickness});
-  AddWall({0, kHeight / 2}, {kEdgeHalfThickness, kHeight / 2});
-  AddWall({kWidth, kHeight / 2}, {kEdgeHalfThickness, kHeight / 2});
-  if (twoPlayers) AddWall({kWidth / 2, kHeight / 2}, {kDividerHalfThickness, kHeight / 2});
+    : twoPlayers_(twoPlayers), enemies_(&enemies), players_(&players) {
+  walls_.AddWall({kWidth / 2, 0}, {kWidth / 2, kEdgeHalfThickness});
+  walls_.AddWall({kWidth / 2, kHeight}, {kWidth / 2, kEdgeHalfThickness});
+  walls_.AddWall({0, kHeight / 2}, {kEdgeHalfThickness, kHeight / 2});
+  walls_.AddWall({kWidth, kHeight / 2}, {kEdgeHalfThickness, kHeight / 2});
+  if (twoPlayers) walls_.AddWall({kWidth / 2, kHeight / 2}, {kDividerHalfThickness, kHeight / 2});
 }
 
-// The members go in reverse: the world, then the icons, then the frame.
+// The members go in reverse: the walls, then the icons, then the frame.
 Radar::~Radar() = default;
-
-void Radar::AddWall(const b2Vec2& centre, const b2Vec2& halfExtents) {
-  b2BodyDef body;
-  body.type = b2_staticBody;
-  body.position = centre;
-  b2PolygonShape box;
-  box.SetAsBox(halfExtents.x, halfExtents.y);
-  b2FixtureDef fixture;
-  fixture.shape = &box;
-  fixture.density = 0;
-  fixture.friction = 0.2f;
-  fixture.restitution = 0;
-  fixture.filter.categoryBits = 0x0001;
-  fixture.filter.maskBits = 0xFFFF;
-  fixture.filter.groupIndex = 0;
-  world_.CreateBody(&body)->CreateFixture(&fixture);
-}
 
 HResult Radar::LoadResources() {
   if (Failed(icon_.Load("data/texture/radar_icon.png"))) return E_FAIL;
@@ -79,11 +51,8 @@ HResult Radar::LoadResources() {
 
 std::optional<platform::Vec2> Radar::MarkerPosition(const platform::Vec2& from,
                                                     const platform::Vec2& target) const {
-  RayCastCallback callback;
   // A target right at the player is in view; such a ray has no length and hits nothing.
-  box2d::RayCast(world_, callback, {from.x, from.y}, {target.x, target.y});
-  if (!callback.hit) return std::nullopt;
-  return platform::Vec2{callback.point.x, callback.point.y};
+  return walls_.FirstHit(from, target);
 }
 
 void Radar::DrawIcon(platform::SpriteBatch& sprite, const platform::Rect& icon,

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <box2d/box2d.h>
-
 #include <memory>
 #include <optional>
 #include <vector>
@@ -11,6 +9,7 @@
 #include "platform/matrix.h"
 #include "platform/result.h"
 #include "platform/sprite_batch.h"
+#include "stage/physics/wall_world.h"
 
 namespace ostrel_game {
 
@@ -51,17 +50,6 @@ class Radar {
                                                const platform::Vec2& target) const;
 
  private:
-  class RayCastCallback final : public b2RayCastCallback {
-   public:
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
-                        float fraction) override;
-
-    bool hit = false;
-    b2Vec2 point{0, 0};
-    b2Vec2 normal{0, 0};
-  };
-
-  void AddWall(const b2Vec2& centre, const b2Vec2& halfExtents);
   void DrawIcon(platform::SpriteBatch& sprite, const platform::Rect& icon,
                 const platform::Vec2& from, const platform::Vec2& target) const;
 
@@ -72,7 +60,7 @@ class Radar {
   const EnemyManager* enemies_;
   const Players* players_;
   /// In screen pixels.
-  b2World world_;
+  box2d::WallWorld walls_;
 };
 
 }  // namespace ostrel_game

@@ -34,11 +34,10 @@ const std::vector<LayerRule>& Rules() {
       {Engine, "engine", {"engine/"}, {Platform}, false},
       {App, "app", {"app/"}, {Engine, Platform}, false},
       {Physics, "physics", {"stage/physics/"}, {Engine, Platform}, true},
-      // The actors reach their bodies only through `Body` and the area queries.
+      // Above it, bodies are reached only through `Body`, the area queries and `WallWorld`.
       {Actors, "actors", {"actors/"}, {Physics, App, Engine, Platform}, false},
       {Progress, "progress", {"frontend/save/"}, {Actors, Physics, App, Engine, Platform}, false},
-      // The radar casts its rays through a Box2D world of its own.
-      {Stage, "stage", {"stage/"}, {Progress, Actors, Physics, App, Engine, Platform}, true},
+      {Stage, "stage", {"stage/"}, {Progress, Actors, Physics, App, Engine, Platform}, false},
       {Frontend,
        "frontend",
        {"frontend/"},
@@ -214,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
         IncludeCase{"stage/physics/body.h", "box2d/box2d.h", false, true},
         IncludeCase{"actors/characters/kappa.h", "box2d/box2d.h", false, false},
         IncludeCase{"frontend/game_mode_title.cpp", "box2d/box2d.h", false, false},
-        IncludeCase{"stage/radar/radar.h", "box2d/box2d.h", false, true},
+        IncludeCase{"stage/radar/radar.h", "box2d/box2d.h", false, false},
+        IncludeCase{"stage/hud/stage_view.cpp", "box2d/box2d.h", false, false},
+        IncludeCase{"stage/physics/wall_world.cpp", "box2d/box2d.h", false, true},
         IncludeCase{"engine/ini_file.cpp", "boost/property_tree/ini_parser.hpp", false, true},
         // Tests and tools stand outside the layers.
         IncludeCase{"tests/stage/body_test.cpp", "frontend/kestavar_content.h", true, true}));
@@ -245,16 +246,20 @@ TEST(LayerCheck, FindsABox2DNameAboveThePhysicsLibraryButNotInACommentOrBelow) {
   const test_support::ScratchDirectory scratch;
   fs::create_directories("actors");
   fs::create_directories("stage/physics");
+  fs::create_directories("stage/radar");
   test_support::WriteFile("actors/dash.cpp",
                           "// A b2Body is not named in a comment.\n"
                           "int tab2Body = 0;\n"
                           "const b2Body* body = nullptr;\n"
                           "float slop = b2_linearSlop;  // nor b2Vec2 after the code\n");
   test_support::WriteFile("stage/physics/glue.cpp", "b2World world({0, 0});\n");
+  test_support::WriteFile("stage/radar/rays.cpp", "box2d::WallWorld walls;\nb2World world;\n");
   const auto violations = UpwardIncludes(fs::current_path());
-  ASSERT_EQ(violations.size(), 2u) << Describe(violations);
-  EXPECT_EQ(violations[0].where, "actors/dash.cpp:3");
-  EXPECT_EQ(violations[0].why, "actors names b2Body above the physics library");
-  EXPECT_EQ(violations[1].where, "actors/dash.cpp:4");
-  EXPECT_EQ(violations[1].why, "actors names b2_linearSlop above the physics library");
+  ASSERT_EQ(violations.size(), 3u) << Describe(violations);
+  EXPECT_EQ(violations[0].where, "stage/radar/rays.cpp:2");
+  EXPECT_EQ(violations[0].why, "stage names b2World above the physics library");
+  EXPECT_EQ(violations[1].where, "actors/dash.cpp:3");
+  EXPECT_EQ(violations[1].why, "actors names b2Body above the physics library");
+  EXPECT_EQ(violations[2].where, "actors/dash.cpp:4");
+  EXPECT_EQ(violations[2].why, "actors names b2_linearSlop above the physics library");
 }
