@@ -97,8 +97,7 @@ bool FilePackLoader::ReadIndex() {
 }
 
 const FilePackLoader::Entry* FilePackLoader::Find(std::string_view name) const {
-  if (name.starts_with("./")) name.remove_prefix(2);
-  const auto found = index_.find(platform::Utf8ToUtf16(name));
+  const auto found = index_.find(platform::Utf8ToUtf16(PackName(name)));
   return found == index_.end() ? nullptr : &found->second;
 }
 

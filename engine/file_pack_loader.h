@@ -33,6 +33,11 @@ enum class PackCondition { Usable, Missing, Unreadable, Damaged };
 /// one whose files run past its end serves the others. A pack whose index is not as the pack tool
 /// writes it (names of text padded with NULs, the files one after another up to the end) is
 /// damaged, though it serves what it can.
+/// The name the packs know `path` by: the same, without one leading "./".
+constexpr std::string_view PackName(std::string_view path) {
+  return path.starts_with("./") ? path.substr(2) : path;
+}
+
 class FilePackLoader {
  public:
   explicit FilePackLoader(const std::filesystem::path& path);

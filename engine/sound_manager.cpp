@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/file_pack_loader.h"
 #include "engine/handle_messages.h"
 #include "engine/wave_data.h"
 #include "platform/debug_output.h"
@@ -13,7 +14,7 @@ using platform::DebugOutput;
 HResult SoundHandle::Load(const std::string& path) {
   if (!IsSet()) return SoundManager::Instance().Load(path, *this);
   // A mode that loads again (a retry) reuses what it holds; only another sound is a mistake.
-  if (path != path_) DebugOutput(kHandleAlreadySet);
+  if (varnellibrary::PackName(path) != path_) DebugOutput(kHandleAlreadySet);
   return S_OK;
 }
 
@@ -76,16 +77,19 @@ void SoundManager::SetMuted(bool muted) {
 
 HResult SoundManager::Load(const std::string& path, SoundHandle& out) {
   if (!mixer_) return E_FAIL;
-  auto entry = cache_.find(path);
+  // One sound, however many of the spellings the packs take are asked for, so that stopping it
+  // stops every voice.
+  const std::string name(varnellibrary::PackName(path));
+  auto entry = cache_.find(name);
   if (entry == cache_.end()) {
     WaveData wave;
-    if (Failed(LoadWaveData(path, wave))) return E_FAIL;
+    if (Failed(LoadWaveData(name, wave))) return E_FAIL;
     auto sound = std::make_unique<platform::Sound>(mixer_, wave.format, wave.pcm);
-    entry = cache_.emplace(path, SoundEntry{std::move(sound)}).first;
+    entry = cache_.emplace(name, SoundEntry{std::move(sound)}).first;
   }
   ++entry->second.refCount;
   out.sound_ = entry->second.sound.get();
-  out.path_ = path;
+  out.path_ = name;
   holders_.insert(&out);
   return S_OK;
 }

@@ -66,7 +66,7 @@ TextureHandle& TextureHandle::operator=(const TextureHandle& other) {
 HResult TextureHandle::Load(const std::string& path, platform::MipChain mips) {
   if (!IsSet()) return TextureManager::Instance().Load(path, *this, mips);
   // A mode that loads again (a retry) reuses what it holds; only another picture is a mistake.
-  if (path != path_) DebugOutput(kHandleAlreadySet);
+  if (varnellibrary::PackName(path) != path_) DebugOutput(kHandleAlreadySet);
   return S_OK;
 }
 
@@ -89,17 +89,19 @@ TextureManager& TextureManager::Instance() {
 
 HResult TextureManager::Load(const std::string& path, TextureHandle& out, platform::MipChain mips) {
   if (!device_) return E_FAIL;
-  auto entry = cache_.find(path);
+  // One picture, however many of the spellings the packs take are asked for.
+  const std::string name(varnellibrary::PackName(path));
+  auto entry = cache_.find(name);
   if (entry == cache_.end()) {
-    auto prefetched = prefetched_.extract(path);
+    auto prefetched = prefetched_.extract(name);
     std::shared_ptr<platform::Image> image =
-        prefetched ? Finish(path, prefetched.mapped().get()) : ReadTexture(path, mips);
+        prefetched ? Finish(name, prefetched.mapped().get()) : ReadTexture(name, mips);
     if (!image) return E_FAIL;
-    entry = cache_.emplace(path, TextureEntry{std::move(image)}).first;
+    entry = cache_.emplace(name, TextureEntry{std::move(image)}).first;
   }
   ++entry->second.refCount;
   out.texture_ = entry->second.image;
-  out.path_ = path;
+  out.path_ = name;
   holders_.insert(&out);
   return S_OK;
 }
@@ -115,12 +117,13 @@ void TextureManager::ReleaseAll() {
 }
 
 void TextureManager::Prefetch(const std::string& path, platform::MipChain mips) {
-  if (cache_.contains(path) || prefetched_.contains(path)) return;
+  const std::string name(varnellibrary::PackName(path));
+  if (cache_.contains(name) || prefetched_.contains(name)) return;
   auto file = std::make_shared<varnellibrary::LoadedFile>();
   // The packs are read here, as they are not for several threads; a missing file fails at its load.
-  if (Failed(varnellibrary::LoadFileFromPacks(path, *file))) return;
+  if (Failed(varnellibrary::LoadFileFromPacks(name, *file))) return;
   prefetched_.emplace(
-      path, std::async(std::launch::async,
+      name, std::async(std::launch::async,
                        [work = std::make_unique<platform::BackgroundWork>(), file, mips]() mutable {
                          const auto held = std::move(work);
                          return Decode(file->Bytes(), mips);

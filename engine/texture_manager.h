@@ -28,6 +28,7 @@ class TextureHandle {
 
   bool IsSet() const { return texture_ != nullptr; }
   const platform::Texture& Get() const { return texture_; }
+  /// The name the packs know its picture by.
   const std::string& Path() const { return path_; }
   std::int32_t Width() const { return texture_ ? texture_->width : 0; }
   std::int32_t Height() const { return texture_ ? texture_->height : 0; }

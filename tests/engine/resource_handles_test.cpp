@@ -110,6 +110,31 @@ TEST_F(ResourceHandlesTest, AListOfLoadsStopsAtTheFirstThatFails) {
   debug.Take();
 }
 
+TEST_F(ResourceHandlesTest, TheSpellingsOfANameThatThePacksTakeShareOnePictureAndOneSound) {
+  TextureHandle plain, dotted;
+  ASSERT_EQ(plain.Load("a.png"), S_OK);
+  ASSERT_EQ(dotted.Load("./a.png"), S_OK);
+  EXPECT_EQ(plain.Get(), dotted.Get());
+  EXPECT_EQ(dotted.Load("a.png"), S_OK);
+  EXPECT_EQ(debug.Take(), "") << "the same picture, not another";
+  plain.Release();
+  EXPECT_TRUE(dotted.IsSet());
+  dotted.Release();
+  EXPECT_EQ(debug.Take(), "") << "each handle lets go of what it holds";
+
+  TextureManager::Instance().Prefetch("./a.png", platform::MipChain::None);
+  ASSERT_EQ(plain.Load("a.png"), S_OK);
+  EXPECT_TRUE(plain.Get()->mips.empty()) << "the prefetch was taken";
+
+  SoundHandle sound, dottedSound;
+  ASSERT_EQ(sound.Load("a.wav"), S_OK);
+  ASSERT_EQ(dottedSound.Load("./a.wav"), S_OK);
+  EXPECT_EQ(sound.Get(), dottedSound.Get()) << "so that stopping one stops both";
+  sound.Release();
+  dottedSound.Release();
+  EXPECT_EQ(debug.Take(), "");
+}
+
 TEST_F(ResourceHandlesTest, APrefetchedPictureLoadsAsAnyOther) {
   for (const char* path : {"a.png", "missing.png", "cut.png", "wide.png"}) {
     TextureHandle direct;
