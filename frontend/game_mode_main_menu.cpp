@@ -66,7 +66,6 @@ HResult GameModeMainMenu::Init() {
   if (Failed(LoadPictures({
           {&background_, "data/texture/mainmenu.png", kOwnSize},
           {&arrow_, "data/texture/arrow.png", kScaled},
-          {&unused1_, "data/texture/mainmenu1.png", kOwnSize},
           {&panelFaces_, "data/texture/mainmenu2.png", kScaled},
           {&weaponBack_, "data/texture/WeapnMenu.png", kOwnSize},
           {&weaponShade_, "data/texture/WeaponMenuAlphaBlack.png", kOwnSize},
@@ -82,20 +81,19 @@ HResult GameModeMainMenu::Init() {
   if (Failed(DifficultyWindow::LoadResources())) return E_FAIL;
   if (Failed(LoadPictures({
           {&star_, "data/texture/Star.png", kScaled},
-          {&characterBack_, "./data/texture/charcter_select_back.png", kOwnSize},
-          {&decided_, "./data/texture/Kettei.png", kScaled},
-          {&unused2_, "./data/texture/windowblack_back.png", kOwnSize},
-          {&portraits_[0], "./data/texture/charcter_select_tenkuro_.png", kOwnSize},
-          {&portraits_[1], "./data/texture/charcter_select_yuko_.png", kOwnSize},
-          {&portraits_[2], "./data/texture/charcter_select_hina_.png", kOwnSize},
-          {&activePortraits_[0], "./data/texture/charcter_select_tenkuro_active.png", kOwnSize},
-          {&activePortraits_[1], "./data/texture/charcter_select_yuko_active.png", kOwnSize},
-          {&activePortraits_[2], "./data/texture/charcter_select_hina_active.png", kOwnSize},
-          {&playerMarks_[0], "./data/texture/charcter_select_active_1p.png", kOwnSize},
-          {&playerMarks_[1], "./data/texture/charcter_select_active_2p.png", kOwnSize},
+          {&characterBack_, "data/texture/charcter_select_back.png", kOwnSize},
+          {&decided_, "data/texture/Kettei.png", kScaled},
+          {&portraits_[0], "data/texture/charcter_select_tenkuro_.png", kOwnSize},
+          {&portraits_[1], "data/texture/charcter_select_yuko_.png", kOwnSize},
+          {&portraits_[2], "data/texture/charcter_select_hina_.png", kOwnSize},
+          {&activePortraits_[0], "data/texture/charcter_select_tenkuro_active.png", kOwnSize},
+          {&activePortraits_[1], "data/texture/charcter_select_yuko_active.png", kOwnSize},
+          {&activePortraits_[2], "data/texture/charcter_select_hina_active.png", kOwnSize},
+          {&playerMarks_[0], "data/texture/charcter_select_active_1p.png", kOwnSize},
+          {&playerMarks_[1], "data/texture/charcter_select_active_2p.png", kOwnSize},
           {&scenarioFrame_, "data/texture/scenariomenuflame.png", kOwnSize},
           {&thumbnails_, "data/texture/Thumbnail.png", kOwnSize},
-          {&characterNoEntry_, "./data/texture/charcter_select_noentry.png", kOwnSize},
+          {&characterNoEntry_, "data/texture/charcter_select_noentry.png", kOwnSize},
       }))) {
     return E_FAIL;
   }
@@ -412,9 +410,9 @@ std::shared_ptr<GameModeBase> GameModeMainMenu::HandOverNow() {
 
 void GameModeMainMenu::ReleasePictures() {
   for (TextureHandle* picture :
-       {&background_, &arrow_, &unused1_, &panelFaces_, &weaponBack_, &weaponShade_,
-        &weaponNoEntry_, &weaponArrows_, &messageWindow_, &star_, &characterBack_, &decided_,
-        &unused2_, &scenarioFrame_, &thumbnails_, &characterNoEntry_}) {
+       {&background_, &arrow_, &panelFaces_, &weaponBack_, &weaponShade_, &weaponNoEntry_,
+        &weaponArrows_, &messageWindow_, &star_, &characterBack_, &decided_, &scenarioFrame_,
+        &thumbnails_, &characterNoEntry_}) {
     picture->Release();
   }
   for (auto* row : {&standPictures_, &portraits_, &activePortraits_}) {

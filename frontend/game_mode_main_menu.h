@@ -100,7 +100,6 @@ class GameModeMainMenu final : public GameModeBase {
 
   TextureHandle background_;
   TextureHandle arrow_;
-  TextureHandle unused1_;
   TextureHandle panelFaces_;
   TextureHandle weaponBack_;
   TextureHandle weaponShade_;
@@ -111,7 +110,6 @@ class GameModeMainMenu final : public GameModeBase {
   TextureHandle star_;
   TextureHandle characterBack_;
   TextureHandle decided_;
-  TextureHandle unused2_;
   std::array<TextureHandle, kCharacterKindCount> portraits_;
   std::array<TextureHandle, kCharacterKindCount> activePortraits_;
   std::array<TextureHandle, kPlayerCount> playerMarks_;

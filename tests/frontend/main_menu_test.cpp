@@ -113,8 +113,8 @@ TEST_F(MainMenuTest, HinaJoinsTheCharactersOnceTheFifthScenarioIsOpen) {
     EXPECT_EQ(cursors, c.cursors) << c.hinaOpen;
     Tap(ButtonLeft);
     EXPECT_EQ(Menu().CharacterCursor(0), c.hinaOpen ? 2 : 0);
-    EXPECT_EQ(Of(Drawn(), "./data/texture/charcter_select_hina_.png").size() +
-                  Of(Drawn(), "./data/texture/charcter_select_hina_active.png").size(),
+    EXPECT_EQ(Of(Drawn(), "data/texture/charcter_select_hina_.png").size() +
+                  Of(Drawn(), "data/texture/charcter_select_hina_active.png").size(),
               c.hinaOpen ? 1u : 0u);
   }
 }
@@ -143,7 +143,7 @@ TEST_F(MainMenuTest, TwoPlayersCannotDecideOnTheSameCharacter) {
   StartMenu({}, true);
   Choose(0);
   Tap(Decision, 0);
-  EXPECT_EQ(Of(Drawn(), "./data/texture/Kettei.png").size(), 1u);
+  EXPECT_EQ(Of(Drawn(), "data/texture/Kettei.png").size(), 1u);
   Tap(ButtonLeft, 1);
   EXPECT_EQ(Menu().CharacterCursor(1), 0);
   EXPECT_EQ(SoundsOf([&] { Tap(Decision, 1); }), (Sounds{0, 0, 1}));
@@ -211,7 +211,7 @@ TEST_F(MainMenuTest, ADecidedWeaponWaitsForTheOtherPlayer) {
   EXPECT_EQ(Menu().Screen(), Prepare);
   Choose(1);
   // Player 1 is still decided: the stamp is on the first half only.
-  const auto stamps = Of(Drawn(), "./data/texture/Kettei.png");
+  const auto stamps = Of(Drawn(), "data/texture/Kettei.png");
   ASSERT_EQ(stamps.size(), 1u);
   EXPECT_EQ(stamps[0].Place(0, 0).x, 240);
   Tap(Decision, 1);
