@@ -3,11 +3,9 @@
 #include <utility>
 
 #include "stage/scripts/game_mode_game_stage01.h"
-#include "stage/scripts/game_mode_game_stage02.h"
 #include "stage/scripts/game_mode_game_stage03.h"
-#include "stage/scripts/game_mode_game_stage04.h"
-#include "stage/scripts/game_mode_game_stage05.h"
 #include "stage/scripts/game_mode_game_stage06.h"
+#include "stage/scripts/wave_stages.h"
 
 namespace ostrel_game {
 namespace {

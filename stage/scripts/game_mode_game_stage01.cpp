@@ -1,6 +1,7 @@
 #include "stage/scripts/game_mode_game_stage01.h"
 
 #include <algorithm>
+#include <array>
 
 #include "app/batch.h"
 #include "app/door_transition.h"
@@ -18,6 +19,7 @@ constexpr float kBlackStep = 2.5f;
 constexpr float kLogoStep = 4;
 constexpr float kOpaque = 255;
 constexpr platform::Vec3 kLogoCentre{253, 357, 0};
+constexpr std::array kWaves{"data/stage/stage01_ev02.me4", "data/stage/stage01_ev03.me4"};
 
 }  // namespace
 
@@ -44,8 +46,7 @@ HResult GameModeGameStage01::LoadStage() {
       Failed(logo_.Load("data2/texture/TitleRogo.png")) ||
       Failed(LoadConversations({{&conversationBegin_, "data2/stage/stage01_conv_begin.dat"},
                                 {&conversationEnd_, "data2/stage/stage01_conv_end.dat"}})) ||
-      Failed(QueueEventMaps(Field(),
-                            {"data/stage/stage01_ev02.me4", "data/stage/stage01_ev03.me4"}))) {
+      Failed(QueueEventMaps(Field(), kWaves))) {
     return E_FAIL;
   }
   music_.PlayBgm();

@@ -22,7 +22,7 @@ HResult LoadConversations(
   return S_OK;
 }
 
-HResult QueueEventMaps(FieldMap& field, std::initializer_list<const char*> maps) {
+HResult QueueEventMaps(FieldMap& field, std::span<const char* const> maps) {
   for (const char* map : maps) {
     if (Failed(field.LoadEventMap(map))) return E_FAIL;
   }
@@ -41,6 +41,14 @@ bool FieldClear(const GameModeGameBase& stage) {
 void NextWave(FieldMap& field) {
   field.ExecuteNextEventMap();
   platform::DebugOutput("次の情報マップを実行\n");
+}
+
+bool LastWaveCleared(GameModeGameBase& stage, std::int32_t& wave, std::int32_t waves) {
+  if (!FieldClear(stage)) return false;
+  if (wave >= waves) return true;
+  NextWave(stage.Field());
+  ++wave;
+  return false;
 }
 
 void ResetPlayers(const GameModeGameBase::Players& players) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -23,7 +24,7 @@ namespace script_steps {
 [[nodiscard]] HResult LoadConversations(
     std::initializer_list<std::pair<ConversationWindow*, const char*>> conversations);
 /// Queues the waves in order; E_FAIL at the first map that cannot be read.
-[[nodiscard]] HResult QueueEventMaps(FieldMap& field, std::initializer_list<const char*> maps);
+[[nodiscard]] HResult QueueEventMaps(FieldMap& field, std::span<const char* const> maps);
 
 /// One frame of the conversation as player 1 drives it; true once it has finished.
 bool RunConversation(ConversationWindow& conversation);
@@ -32,6 +33,9 @@ bool RunConversation(ConversationWindow& conversation);
 bool FieldClear(const GameModeGameBase& stage);
 /// Places the next queued wave.
 void NextWave(FieldMap& field);
+/// A frame of the waves, counted from 1 (the base map's) to `waves`: once the field is clear,
+/// places the next and counts it, or after the last answers true.
+bool LastWaveCleared(GameModeGameBase& stage, std::int32_t& wave, std::int32_t waves);
 /// Stock full, weapon ready, back on their feet: before a conversation that ends a fight.
 void ResetPlayers(const GameModeGameBase::Players& players);
 void TurnPlayers(const GameModeGameBase::Players& players, float angle);

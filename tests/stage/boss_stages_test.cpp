@@ -22,6 +22,8 @@ using ::testing::HasSubstr;
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr const char* kStageMusic = "data/sound/bgm_stage3.wav";
 constexpr const char* kBossMusic = "data/sound/bgm_stage3_boss.wav";
+/// Between the conversation after the eye and the closing one.
+constexpr int kPostBossFrames = 50;
 
 class BossStageTest : public ScriptTest {
  protected:
@@ -117,7 +119,7 @@ TEST_F(BossStageTest, Stage3GoesThroughItsWavesTheEyeAndTheWaitAfterItToTheResul
   EXPECT_EQ(stage.ScriptState(), 8);
   EXPECT_FALSE(stage.IsWorldFrozen());
   EXPECT_TRUE(eye.expired()) << "it goes after the conversation";
-  Frames(GameModeGameStage03::kPostBossFrames - 1);
+  Frames(kPostBossFrames - 1);
   EXPECT_EQ(stage.ScriptState(), 8);
   Frame();
   EXPECT_EQ(stage.ScriptState(), 9);
@@ -186,7 +188,7 @@ TEST_P(Stage3RetryTest, ARetryAtTheEyeStartsAtItsConversationWithANewEyeAndThePl
   Beat(*stage.Boss());
   Frame();
   ReadThrough(stage.AfterBossConversation());
-  const int left = GameModeGameStage03::kPostBossFrames - counted;
+  const int left = kPostBossFrames - counted;
   Frames(left - 1);
   EXPECT_EQ(stage.ScriptState(), 8);
   Frame();

@@ -3,11 +3,9 @@
 #include <functional>
 
 #include "stage/scripts/game_mode_game_stage01.h"
-#include "stage/scripts/game_mode_game_stage02.h"
 #include "stage/scripts/game_mode_game_stage03.h"
-#include "stage/scripts/game_mode_game_stage04.h"
-#include "stage/scripts/game_mode_game_stage05.h"
 #include "stage/scripts/game_mode_game_stage06.h"
+#include "stage/scripts/wave_stages.h"
 #include "tests/stage/script_fixture.h"
 
 namespace ostrel_game {

@@ -1,12 +1,11 @@
 // Stages 2, 4 and 5, which have no boss: a conversation, waves, and a closing conversation.
+#include "stage/scripts/wave_stages.h"
+
 #include <gmock/gmock.h>
 
 #include "actors/enemies/enemy_manager.h"
 #include "app/door_transition.h"
 #include "stage/field/field_map.h"
-#include "stage/scripts/game_mode_game_stage02.h"
-#include "stage/scripts/game_mode_game_stage04.h"
-#include "stage/scripts/game_mode_game_stage05.h"
 #include "tests/stage/script_fixture.h"
 
 namespace ostrel_game {
@@ -19,18 +18,21 @@ using ::testing::Not;
 
 struct Stage02 {
   using Stage = GameModeGameStage02;
+  static constexpr int kStage = 2;
   static constexpr const char* kMusic = "data/sound/bgm_stage2.wav";
   static constexpr int kQueuedWaves = 1;
   static constexpr bool kResetsPlayers = true;
 };
 struct Stage04 {
   using Stage = GameModeGameStage04;
+  static constexpr int kStage = 4;
   static constexpr const char* kMusic = "data/sound/bgm_stage4.wav";
   static constexpr int kQueuedWaves = 2;
   static constexpr bool kResetsPlayers = false;
 };
 struct Stage05 {
   using Stage = GameModeGameStage05;
+  static constexpr int kStage = 5;
   /// The mountain pass's music, again.
   static constexpr const char* kMusic = "data/sound/bgm_stage4.wav";
   static constexpr int kQueuedWaves = 0;
@@ -82,7 +84,7 @@ TYPED_TEST(WaveStageTest, ItGoesFromItsConversationThroughEveryWaveToTheResult) 
   this->RunUntilLeft();
   EXPECT_THAT(this->exits.built, ElementsAre("result"));
   ASSERT_TRUE(this->exits.result);
-  EXPECT_EQ(this->exits.result->stage, TypeParam::Stage::kStage);
+  EXPECT_EQ(this->exits.result->stage, TypeParam::kStage);
 }
 
 TYPED_TEST(WaveStageTest, ARetryBeforeTheEndStartsAgainWithTheFirstConversation) {
