@@ -1,13 +1,11 @@
 #include "app/batch.h"
 
-#include "app/globals.h"
-
 namespace ostrel_game {
 
 HResult BeginBatch(platform::SpriteBatch& sprite, std::uint32_t flags,
                    const platform::SamplerState& sampler) {
   if (Failed(sprite.Begin(flags))) return E_FAIL;
-  if (MainDevice) MainDevice->SetSampler(sampler);
+  sprite.Device().SetSampler(sampler);
   return S_OK;
 }
 

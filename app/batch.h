@@ -15,7 +15,7 @@ inline constexpr platform::SamplerState kGameFiltering{
 inline constexpr platform::SamplerState kLinearFiltering{
     platform::Filter::Linear, platform::Filter::Linear, platform::Filter::Linear, 1};
 
-/// Begins a batch on `sprite` that draws with `sampler`. The batch must be on `MainDevice`.
+/// Begins a batch on `sprite` that draws with `sampler`, set on the batch's device.
 HResult BeginBatch(platform::SpriteBatch& sprite, std::uint32_t flags,
                    const platform::SamplerState& sampler = kGameFiltering);
 

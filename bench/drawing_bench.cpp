@@ -62,7 +62,7 @@ void OneThousandEffects(benchmark::State& state) {
             effects = EffectList()]() mutable {
       effects.Update();
       while (effects.size() < 1000) effects.Add(RandomEffect());
-      DrawEffectsInView({0, 0, 34, 19}, effects, MatrixScaling(0.6f, 0.6f, 1));
+      DrawEffectsInView({0, 0, 34, 19}, effects, *MainSprite, MatrixScaling(0.6f, 0.6f, 1));
     };
   });
 }

@@ -34,6 +34,8 @@ class SpriteBatch {
   void Flush();
   /// Flushes, then gives the device back the blending and filtering that `Begin` found.
   void End();
+  /// The device it draws on, whose blending and filters a drawer sets inside its batch.
+  GraphicsDevice& Device() const { return *device_; }
 
  private:
   std::shared_ptr<GraphicsDevice> device_;

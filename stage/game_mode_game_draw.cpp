@@ -76,17 +76,18 @@ void GameModeGameBase::DrawView(platform::SpriteBatch& sprite, int playerIndex) 
 
   field_->DrawChips(sprite, matrix, cells.left, cells.top, cells.right, cells.bottom,
                     view.viewport);
-  objects_->Draw(matrix);
+  objects_->Draw(sprite, matrix);
   for (const auto& group : enemies_->Groups()) group->Draw(cells, sprite, matrix);
   DrawBeforeCharacters(sprite, matrix);
   for (const auto& player : players_) player->Draw(sprite, matrix);
   characterBullets_->Draw(sprite, matrix);
   enemyBullets_->Draw(sprite, matrix);
   DrawAfterBullets(sprite, matrix);
-  field_->DrawFrontChips(matrix, cells.left, cells.top, cells.right, cells.bottom, view.viewport);
-  enemies_->DrawSpawnObjects(cells, matrix);
-  for (const auto& player : players_) player->DrawFrontEffect(matrix);
-  DrawEffectsInView(cells, *effects_, matrix);
+  field_->DrawFrontChips(sprite, matrix, cells.left, cells.top, cells.right, cells.bottom,
+                         view.viewport);
+  enemies_->DrawSpawnObjects(cells, sprite, matrix);
+  for (const auto& player : players_) player->DrawFrontEffect(sprite, matrix);
+  DrawEffectsInView(cells, *effects_, sprite, matrix);
   reloadGauge_.Draw(playerIndex, matrix, sprite);
   radar_->DrawMarkers(playerIndex, matrix, sprite);
 }

@@ -3,7 +3,6 @@
 #include "actors/effects/burst_effects.h"
 #include "actors/effects/effect_list.h"
 #include "app/batch.h"
-#include "app/globals.h"
 #include "engine/texture_manager.h"
 
 namespace ostrel_game {
@@ -39,7 +38,7 @@ void DrawBulletGlow(platform::SpriteBatch& sprite, const TextureHandle& picture,
                     platform::Color color, const platform::Matrix& view) {
   const int top = static_cast<int>(age % kFrames) * kFrameSide;
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
-  MainDevice->SetBlend(platform::kShadedLightBlend);
+  sprite.Device().SetBlend(platform::kShadedLightBlend);
   sprite.SetTransform(platform::MatrixScaling(scale, scale, 1) *
                       platform::MatrixRotationZ(flightAngle) *
                       platform::MatrixTranslation(position.x, position.y, kBulletDepth) * view);

@@ -14,7 +14,6 @@
 #include "actors/weapons/weapon_catalogue.h"
 #include "actors/weapons/weapon_factory.h"
 #include "app/batch.h"
-#include "app/globals.h"
 #include "app/system_config.h"
 #include "engine/input/player_input.h"
 #include "stage/physics/units.h"
@@ -254,14 +253,14 @@ float CharacterBase::BodyAngle() const { return body_ ? body_->GetAngle() : 0; }
 
 void CharacterBase::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   if (weapon_) weapon_->Draw(sprite, gunMatrix_, view);
-  DrawBody(view, state_ == CharacterState::Down ? kDownGrey : kWhiteF);
+  DrawBody(sprite, view, state_ == CharacterState::Down ? kDownGrey : kWhiteF);
   if (state_ != CharacterState::Dodge || actionFrame_ >= kStepCellCount) return;
   const float left = static_cast<float>(actionFrame_) * kStepCellSide;
   const platform::Rect cell{static_cast<std::int32_t>(left), 0,
                             static_cast<std::int32_t>(left + kStepCellSide),
                             static_cast<std::int32_t>(kStepCellSide)};
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
-  MainDevice->SetBlend(platform::kAdditiveBlend);
+  sprite.Device().SetBlend(platform::kAdditiveBlend);
   sprite.SetTransform(
       platform::MatrixScaling(1.3f, 1.3f, 1) *
       platform::MatrixRotationZ(moveAngle_ + kQuarterTurn) *

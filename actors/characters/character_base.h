@@ -47,7 +47,8 @@ class CharacterBase : public box2d::ObjectOnBox2D {
   void Update();
   void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const;
   /// Drawn over the front map chips.
-  virtual void DrawFrontEffect(const platform::Matrix& /*view*/) const {}
+  virtual void DrawFrontEffect(platform::SpriteBatch& /*sprite*/,
+                               const platform::Matrix& /*view*/) const {}
 
   /// In pixels; the angle stays. A character that is down stays where it lies.
   void SetPosition(float x, float y);
@@ -107,7 +108,8 @@ class CharacterBase : public box2d::ObjectOnBox2D {
 
   /// Loads the character's own pictures and sounds, then makes a new body at the origin.
   [[nodiscard]] virtual HResult InitCharacter() = 0;
-  virtual void DrawBody(const platform::Matrix& view, const platform::ColorF& color) const = 0;
+  virtual void DrawBody(platform::SpriteBatch& sprite, const platform::Matrix& view,
+                        const platform::ColorF& color) const = 0;
   virtual void StartDodge(float angle) = 0;
   /// True while the dodge goes on.
   virtual bool UpdateDodge() = 0;

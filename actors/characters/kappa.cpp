@@ -9,7 +9,6 @@
 #include "actors/effects/effect_list.h"
 #include "actors/effects/sheet_effects.h"
 #include "app/batch.h"
-#include "app/globals.h"
 #include "engine/parameter_file.h"
 #include "stage/physics/area_query.h"
 #include "stage/physics/box2d_manager.h"
@@ -141,20 +140,20 @@ void Kappa::EndDash() {
   if (body_) body_->SetFilter(box2d::CollisionCategory::Character, 0);
 }
 
-void Kappa::DrawFrontEffect(const platform::Matrix& view) const {
+void Kappa::DrawFrontEffect(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   if (State() != CharacterState::MortalAttack || !slashActive_ || actionCounter_ <= BeforeStop()) {
     return;
   }
   const std::int32_t left = actionCounter_ % kSlashCellCount * kSlashCellSide;
   const platform::Vec2 position = BodyPosition();
-  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
-  MainDevice->SetBlend(platform::kAdditiveBlend);
-  MainSprite->SetTransform(platform::MatrixScaling(kSlashScale, kSlashScale, 1) *
-                           platform::MatrixRotationZ(BodyAngle() + kQuarterTurn) *
-                           platform::MatrixTranslation(position.x, position.y, kSlashDepth) * view);
-  MainSprite->Draw(slash_.Get(), platform::Rect{left, 0, left + kSlashCellSide, kSlashCellSide},
-                   {64, 40, 0}, {}, platform::kWhite);
-  MainSprite->End();
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
+  sprite.Device().SetBlend(platform::kAdditiveBlend);
+  sprite.SetTransform(platform::MatrixScaling(kSlashScale, kSlashScale, 1) *
+                      platform::MatrixRotationZ(BodyAngle() + kQuarterTurn) *
+                      platform::MatrixTranslation(position.x, position.y, kSlashDepth) * view);
+  sprite.Draw(slash_.Get(), platform::Rect{left, 0, left + kSlashCellSide, kSlashCellSide},
+              {64, 40, 0}, {}, platform::kWhite);
+  sprite.End();
 }
 
 }  // namespace ostrel_game

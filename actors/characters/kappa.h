@@ -13,7 +13,7 @@ class Kappa final : public SheetCharacter {
   /// Grows with the difficulty; worked out at every hit.
   int GetMortalAttackPower() const;
 
-  void DrawFrontEffect(const platform::Matrix& view) const override;
+  void DrawFrontEffect(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;
 
  protected:
   [[nodiscard]] HResult InitCharacter() override;

@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "app/batch.h"
-#include "app/globals.h"
 #include "engine/parameter_file.h"
 #include "stage/physics/box2d_manager.h"
 
@@ -54,13 +53,14 @@ void SheetCharacter::CreateBody() {
   UpdateMatrices();
 }
 
-void SheetCharacter::DrawBody(const platform::Matrix& view, const platform::ColorF& color) const {
+void SheetCharacter::DrawBody(platform::SpriteBatch& sprite, const platform::Matrix& view,
+                              const platform::ColorF& color) const {
   platform::SamplerState sampler = kGameFiltering;
   if (profile_.pointMinification) sampler.minification = platform::Filter::Point;
-  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort, sampler);
-  MainSprite->SetTransform(BodyMatrix() * view);
-  MainSprite->Draw(sheet_.Get(), kBodyCell, profile_.centre, {}, color.ToArgb());
-  MainSprite->End();
+  BeginBatch(sprite, platform::kSpriteBlendAndSort, sampler);
+  sprite.SetTransform(BodyMatrix() * view);
+  sprite.Draw(sheet_.Get(), kBodyCell, profile_.centre, {}, color.ToArgb());
+  sprite.End();
 }
 
 void SheetCharacter::StartDodge(float angle) {

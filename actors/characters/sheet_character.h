@@ -34,7 +34,8 @@ class SheetCharacter : public CharacterBase {
   [[nodiscard]] HResult InitCharacter() override;
   /// What the character loads after its sheet.
   [[nodiscard]] virtual HResult LoadCharacterResources() { return S_OK; }
-  void DrawBody(const platform::Matrix& view, const platform::ColorF& color) const override;
+  void DrawBody(platform::SpriteBatch& sprite, const platform::Matrix& view,
+                const platform::ColorF& color) const override;
   void StartDodge(float angle) override;
   bool UpdateDodge() override;
 

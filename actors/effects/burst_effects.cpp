@@ -14,9 +14,10 @@ void BurstEffect::Darken(double steps) {
   }
 }
 
-void BurstEffect::DrawBurst(const EffectPicture& picture, platform::Vec2 pivot,
-                            const platform::Matrix& view) const {
-  DrawPicture(picture, {{}, pivot, angle_, size_, platform::kAdditiveBlend, color_.ToArgb()}, view);
+void BurstEffect::DrawBurst(platform::SpriteBatch& sprite, const EffectPicture& picture,
+                            platform::Vec2 pivot, const platform::Matrix& view) const {
+  DrawPicture(sprite, picture,
+              {{}, pivot, angle_, size_, platform::kAdditiveBlend, color_.ToArgb()}, view);
 }
 
 bool BulletHitEffect1::Update() {

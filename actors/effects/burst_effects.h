@@ -12,7 +12,7 @@ class BurstEffect : public EffectBase {
 
   /// Takes one of `steps` equal parts of the start colour away; the alpha stays.
   void Darken(double steps);
-  void DrawBurst(const EffectPicture& picture, platform::Vec2 pivot,
+  void DrawBurst(platform::SpriteBatch& sprite, const EffectPicture& picture, platform::Vec2 pivot,
                  const platform::Matrix& view) const;
 
   /// The picture's scale, and also the effect's clock.
@@ -33,7 +33,9 @@ class BulletHitEffect1 final : public BurstEffect,
   BulletHitEffect1(float x, float y, const platform::ColorF& color) : BurstEffect(x, y, color) {}
 
   bool Update() override;
-  void Draw(const platform::Matrix& view) const override { DrawBurst(Picture, {32, 32}, view); }
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override {
+    DrawBurst(sprite, Picture, {32, 32}, view);
+  }
 };
 
 /// An enemy or a spawner breaking apart. Pooled.
@@ -45,7 +47,9 @@ class EnemyDeathEffect1 final : public BurstEffect,
   EnemyDeathEffect1(float x, float y, const platform::ColorF& color) : BurstEffect(x, y, color) {}
 
   bool Update() override;
-  void Draw(const platform::Matrix& view) const override { DrawBurst(Picture, {64, 64}, view); }
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override {
+    DrawBurst(sprite, Picture, {64, 64}, view);
+  }
 };
 
 }  // namespace ostrel_game

@@ -5,6 +5,7 @@
 
 #include "engine/texture_manager.h"
 #include "platform/renderer.h"
+#include "platform/sprite_batch.h"
 
 namespace ostrel_game {
 
@@ -30,7 +31,7 @@ class EffectBase {
 
   /// One frame; false once the effect is over.
   virtual bool Update() = 0;
-  virtual void Draw(const platform::Matrix& view) const = 0;
+  virtual void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const = 0;
 
   float X() const { return x_; }
   float Y() const { return y_; }
@@ -57,7 +58,7 @@ class EffectBase {
   static float RandomUpTo(float limit);
 
   /// Draws at the effect's position, in a batch of its own.
-  void DrawPicture(const EffectPicture& picture, const Look& look,
+  void DrawPicture(platform::SpriteBatch& sprite, const EffectPicture& picture, const Look& look,
                    const platform::Matrix& view) const;
 
   float x_;

@@ -20,11 +20,11 @@ void EffectList::Update() {
 }
 
 void DrawEffectsInView(const platform::Rect& visibleCells, const EffectList& effects,
-                       const platform::Matrix& view) {
+                       platform::SpriteBatch& sprite, const platform::Matrix& view) {
   for (const auto& effect : effects) {
     if (IsWithin(effect->X(), visibleCells.left, visibleCells.right) &&
         IsWithin(effect->Y(), visibleCells.top, visibleCells.bottom)) {
-      effect->Draw(view);
+      effect->Draw(sprite, view);
     }
   }
 }

@@ -26,6 +26,6 @@ class EffectList {
 
 /// Draws the effects whose position lies in `visibleCells`: map cells, every bound included.
 void DrawEffectsInView(const platform::Rect& visibleCells, const EffectList& effects,
-                       const platform::Matrix& view);
+                       platform::SpriteBatch& sprite, const platform::Matrix& view);
 
 }  // namespace ostrel_game

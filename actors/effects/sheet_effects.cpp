@@ -7,10 +7,10 @@ bool SheetEffect::Update() {
   return ++frame_ < sheet_.cellCount;
 }
 
-void SheetEffect::Draw(const platform::Matrix& view) const {
+void SheetEffect::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   const int side = sheet_.cellSide;
   const platform::Rect cell{frame_ * side, 0, (frame_ + 1) * side, side};
-  DrawPicture(sheet_.picture, {cell, sheet_.pivot, angle_, scale_, sheet_.blend}, view);
+  DrawPicture(sprite, sheet_.picture, {cell, sheet_.pivot, angle_, scale_, sheet_.blend}, view);
 }
 
 Explosion2::Explosion2(float x, float y, float scale)

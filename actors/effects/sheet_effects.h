@@ -9,7 +9,7 @@ namespace ostrel_game {
 class SheetEffect : public EffectBase {
  public:
   bool Update() override;
-  void Draw(const platform::Matrix& view) const override;
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;
 
  protected:
   struct Sheet {

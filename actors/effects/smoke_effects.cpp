@@ -22,10 +22,10 @@ bool Smoke1::Update() {
   return alpha_ > 0;
 }
 
-void Smoke1::Draw(const platform::Matrix& view) const {
+void Smoke1::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   const platform::Color color =
       platform::ColorArgb(static_cast<std::uint8_t>(alpha_), 255, 255, 255);
-  DrawPicture(Picture, {{}, kPivot, angle_, 0.5f, platform::kAlphaBlend, color}, view);
+  DrawPicture(sprite, Picture, {{}, kPivot, angle_, 0.5f, platform::kAlphaBlend, color}, view);
 }
 
 Smoke2::Smoke2(float x, float y)
@@ -48,9 +48,9 @@ bool Smoke2::Update() {
   return scale_ > 0 && ++frame_ <= kLastFrame;
 }
 
-void Smoke2::Draw(const platform::Matrix& view) const {
+void Smoke2::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   constexpr platform::Color kBlue = platform::ColorArgb(255, 50, 100, 200);
-  DrawPicture(Picture, {{}, kPivot, angle_, scale_, platform::kAdditiveBlend, kBlue}, view);
+  DrawPicture(sprite, Picture, {{}, kPivot, angle_, scale_, platform::kAdditiveBlend, kBlue}, view);
 }
 
 }  // namespace ostrel_game

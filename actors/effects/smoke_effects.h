@@ -14,7 +14,7 @@ class Smoke1 final : public EffectBase, public varnellibrary::ObjectOnPool<Smoke
   Smoke1(float x, float y);
 
   bool Update() override;
-  void Draw(const platform::Matrix& view) const override;
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;
 
  private:
   float spin_;
@@ -30,7 +30,7 @@ class Smoke2 final : public EffectBase, public varnellibrary::ObjectOnPool<Smoke
   Smoke2(float x, float y);
 
   bool Update() override;
-  void Draw(const platform::Matrix& view) const override;
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;
 
  private:
   float spin_;

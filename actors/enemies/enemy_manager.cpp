@@ -69,10 +69,10 @@ void EnemyManager::AddSpawnObject(const platform::Vec2& position, float angle) {
       std::make_shared<EnemySpawnObject>(position, angle, *world_, *this, *effects_));
 }
 
-void EnemyManager::DrawSpawnObjects(const platform::Rect& viewCells,
+void EnemyManager::DrawSpawnObjects(const platform::Rect& viewCells, platform::SpriteBatch& sprite,
                                     const platform::Matrix& view) const {
   for (const auto& spawner : spawnObjects_) {
-    if (InViewCells(viewCells, spawner->Position())) spawner->Draw(view);
+    if (InViewCells(viewCells, spawner->Position())) spawner->Draw(sprite, view);
   }
 }
 

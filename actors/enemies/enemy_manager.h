@@ -43,7 +43,8 @@ class EnemyManager {
   void AddSpawnObject(const platform::Vec2& position, float angle);
 
   /// Each group draws itself with `EnemyGroup::Draw`; these draw the spawners in `viewCells`.
-  void DrawSpawnObjects(const platform::Rect& viewCells, const platform::Matrix& view) const;
+  void DrawSpawnObjects(const platform::Rect& viewCells, platform::SpriteBatch& sprite,
+                        const platform::Matrix& view) const;
 
   /// Leaders and members, dying ones included, and spawners.
   std::uint32_t CountLiveEnemies() const;

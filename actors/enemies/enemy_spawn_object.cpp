@@ -8,7 +8,6 @@
 #include "actors/enemies/enemy_tunables.h"
 #include "actors/enemies/pooled.h"
 #include "app/batch.h"
-#include "app/globals.h"
 
 namespace ostrel_game {
 namespace {
@@ -80,10 +79,9 @@ bool EnemySpawnObject::Update() {
   return true;
 }
 
-void EnemySpawnObject::Draw(const platform::Matrix& view) const {
-  platform::SpriteBatch& sprite = *MainSprite;
+void EnemySpawnObject::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
-  MainDevice->SetBlend(kGlowBlend);
+  sprite.Device().SetBlend(kGlowBlend);
   const int left = animationCounter_ % kFrames * kCellSide;
   const platform::Rect cell{left, 0, left + kCellSide, kCellSide};
   const bool red = hitTimer_ > 0 && hitTimer_ / 3 % 2 == 0;

@@ -8,6 +8,7 @@
 #include "engine/texture_manager.h"
 #include "platform/geometry.h"
 #include "platform/matrix.h"
+#include "platform/sprite_batch.h"
 #include "stage/physics/body.h"
 #include "stage/physics/box2d_manager.h"
 #include "stage/physics/object_on_box2d.h"
@@ -33,8 +34,8 @@ class EnemySpawnObject final : public box2d::ObjectOnBox2D,
 
   /// One world tick: sends out a group when it may; false once it is broken.
   bool Update();
-  /// In a batch of its own, additive, on `MainSprite`.
-  void Draw(const platform::Matrix& view) const;
+  /// In a batch of its own, additive.
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const;
 
   void BeginContact(box2d::ObjectOnBox2D& other, const box2d::ContactInfo& info) override {
     other.BeginContactWithEnemySpawnObject(*this, info);

@@ -11,7 +11,6 @@
 #include "actors/enemies/enemy_aim.h"
 #include "actors/enemies/pooled.h"
 #include "app/batch.h"
-#include "app/globals.h"
 #include "engine/random.h"
 #include "stage/physics/area_query.h"
 #include "stage/physics/box2d_manager.h"
@@ -337,7 +336,7 @@ void MedamaEnemy::DrawMasupa(platform::SpriteBatch& sprite, const platform::Matr
   const float heading = Angle();
   const platform::Matrix placement = platform::MatrixTranslation(at.x, at.y, kBeamDepth) * view;
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
-  MainDevice->SetBlend(platform::kAdditiveBlend);
+  sprite.Device().SetBlend(platform::kAdditiveBlend);
   sprite.SetTransform(platform::MatrixScaling(warningScale_, warningScale_, 1) *
                       platform::MatrixRotationZ(heading + kQuarterTurn) * placement);
   sprite.Draw(glow_.Get(), std::nullopt, kGlowCentre, {}, kGlowColor);

@@ -1,7 +1,6 @@
 #include "actors/items/item_base.h"
 
 #include "app/batch.h"
-#include "app/globals.h"
 #include "stage/physics/box2d_manager.h"
 
 namespace ostrel_game {
@@ -19,15 +18,15 @@ void ItemBase::Init(float x, float y, float angle, box2d::Box2DManager* world, E
                                                kRadius);
 }
 
-void ItemBase::Draw(const platform::Matrix& view) const {
+void ItemBase::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   if (!body_ || !body_->Exists()) return;
   const platform::Vec2 position = body_->GetPositionPixels();
   // The icons are round and drawn as they lie, without the quarter turn of the upright art.
-  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
-  MainSprite->SetTransform(platform::MatrixRotationZ(body_->GetAngle()) *
-                           platform::MatrixTranslation(position.x, position.y, kItemDepth) * view);
-  MainSprite->Draw(Picture.Get(), cell_, {32, 32, 0}, {}, platform::kWhite);
-  MainSprite->End();
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
+  sprite.SetTransform(platform::MatrixRotationZ(body_->GetAngle()) *
+                      platform::MatrixTranslation(position.x, position.y, kItemDepth) * view);
+  sprite.Draw(Picture.Get(), cell_, {32, 32, 0}, {}, platform::kWhite);
+  sprite.End();
 }
 
 void ItemBase::BeginContactWithCharacter(CharacterBase&, const box2d::ContactInfo&) {

@@ -21,7 +21,7 @@ class ItemBase : public ObjectBase, public box2d::ObjectOnBox2D {
   void Init(float x, float y, float angle, box2d::Box2DManager* world, EffectList* effects,
             CharacterBulletManager* bullets) override;
   bool Update() override { return !taken_; }
-  void Draw(const platform::Matrix& view) const override;
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;
 
   /// Whatever state the character is in.
   void BeginContactWithCharacter(CharacterBase& character, const box2d::ContactInfo& info) override;

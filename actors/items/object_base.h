@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/matrix.h"
+#include "platform/sprite_batch.h"
 
 namespace ostrel_game {
 
@@ -21,7 +22,7 @@ class ObjectBase {
                     CharacterBulletManager* bullets) = 0;
   /// One world tick; false once the object is finished.
   virtual bool Update() = 0;
-  virtual void Draw(const platform::Matrix& view) const = 0;
+  virtual void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const = 0;
 };
 
 }  // namespace ostrel_game

@@ -31,8 +31,8 @@ void ObjectManager::Update() {
   }
 }
 
-void ObjectManager::Draw(const platform::Matrix& view) const {
-  for (const auto& object : objects_) object->Draw(view);
+void ObjectManager::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
+  for (const auto& object : objects_) object->Draw(sprite, view);
 }
 
 }  // namespace ostrel_game

@@ -24,7 +24,7 @@ class ObjectManager {
   [[nodiscard]] HResult LoadResources();
   /// Updates every object and drops those that are finished.
   void Update();
-  void Draw(const platform::Matrix& view) const;
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const;
 
   auto begin() const { return objects_.begin(); }
   auto end() const { return objects_.end(); }

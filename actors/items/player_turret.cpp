@@ -9,7 +9,6 @@
 #include "actors/characters/attack_factor.h"
 #include "actors/characters/character_tunables.h"
 #include "app/batch.h"
-#include "app/globals.h"
 #include "stage/physics/box2d_manager.h"
 
 namespace ostrel_game {
@@ -104,19 +103,18 @@ void PlayerTurret::Fire() {
                 position, aimAngle_);
 }
 
-void PlayerTurret::Draw(const platform::Matrix& view) const {
+void PlayerTurret::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   if (!body_ || !body_->Exists()) return;
   const platform::Vec2 position = body_->GetPositionPixels();
   const platform::Matrix place =
       platform::MatrixTranslation(position.x, position.y, kTurretDepth) * view;
   const platform::Matrix scale = platform::MatrixScaling(kScale, kScale, 1);
-  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort);
-  MainSprite->SetTransform(scale * platform::MatrixRotationZ(body_->GetAngle() + kQuarterTurn) *
-                           place);
-  MainSprite->Draw(Picture.Get(), kBaseCell, {32, 32, 0}, {}, platform::kWhite);
-  MainSprite->SetTransform(scale * platform::MatrixRotationZ(aimAngle_ + kQuarterTurn) * place);
-  MainSprite->Draw(Picture.Get(), kGunCell, {32, 32, 0}, {}, platform::kWhite);
-  MainSprite->End();
+  BeginBatch(sprite, platform::kSpriteBlendAndSort);
+  sprite.SetTransform(scale * platform::MatrixRotationZ(body_->GetAngle() + kQuarterTurn) * place);
+  sprite.Draw(Picture.Get(), kBaseCell, {32, 32, 0}, {}, platform::kWhite);
+  sprite.SetTransform(scale * platform::MatrixRotationZ(aimAngle_ + kQuarterTurn) * place);
+  sprite.Draw(Picture.Get(), kGunCell, {32, 32, 0}, {}, platform::kWhite);
+  sprite.End();
 }
 
 }  // namespace ostrel_game

@@ -32,7 +32,7 @@ class PlayerTurret final : public ObjectBase,
   void Init(float x, float y, float angle, box2d::Box2DManager* world, EffectList* effects,
             CharacterBulletManager* bullets) override;
   bool Update() override;
-  void Draw(const platform::Matrix& view) const override;
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;
 
   void BeginContact(ObjectOnBox2D& other, const box2d::ContactInfo& info) override {
     other.BeginContactWithPlayerTurret(*this, info);

@@ -5,7 +5,6 @@
 
 #include "actors/characters/character_base.h"
 #include "app/batch.h"
-#include "app/globals.h"
 
 namespace ostrel_game {
 namespace {
@@ -105,7 +104,7 @@ void WeaponBase::Draw(platform::SpriteBatch& sprite, const platform::Matrix& wea
                       const platform::Matrix& view) const {
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
   // Keeps the small picture crisp where the view shrinks it.
-  MainDevice->SetMinFilter(platform::Filter::Point);
+  sprite.Device().SetMinFilter(platform::Filter::Point);
   sprite.SetTransform(weaponMatrix * view);
   sprite.Draw(weaponPicture_.Get(), kPictureCell, kPictureCentre, {}, platform::kWhite);
   sprite.End();

@@ -260,7 +260,7 @@ void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& 
         const ViewMapchip& chip = *chips[column];
         if (IsOpaqueGround(chip.Chip()) == opaque &&
             SquareMeetsScreen({chip.X(), chip.Y()}, ViewMapchip::kGroundHalfSide, view, screen)) {
-          chip.Draw(view);
+          chip.Draw(sprite, view);
         }
       }
     }
@@ -274,19 +274,20 @@ void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& 
   sprite.End();
 }
 
-void FieldMap::DrawFrontChips(const platform::Matrix& view, int firstColumn, int firstRow,
-                              int endColumn, int endRow, const platform::Rect& screen) const {
-  BeginBatch(*MainSprite, platform::kSpriteBlendAndSort, kChipFiltering);
+void FieldMap::DrawFrontChips(platform::SpriteBatch& sprite, const platform::Matrix& view,
+                              int firstColumn, int firstRow, int endColumn, int endRow,
+                              const platform::Rect& screen) const {
+  BeginBatch(sprite, platform::kSpriteBlendAndSort, kChipFiltering);
   for (const auto& chip : frontChips_) {
     const float column = chip->X() / kMapCellSide;
     const float row = chip->Y() / kMapCellSide;
     if (column >= static_cast<float>(firstColumn) && column <= static_cast<float>(endColumn) &&
         row >= static_cast<float>(firstRow) && row <= static_cast<float>(endRow) &&
         SquareMeetsScreen({chip->X(), chip->Y()}, kMapCellSide / 2.0f, view, screen)) {
-      chip->Draw(view);
+      chip->Draw(sprite, view);
     }
   }
-  MainSprite->End();
+  sprite.End();
 }
 
 }  // namespace ostrel_game

@@ -68,8 +68,8 @@ class FieldMap {
                  int firstRow, int endColumn, int endRow, const platform::Rect& screen) const;
   /// The front chips whose centres lie in the rectangle of cells, every bound included, and that
   /// show inside `screen` through `view`.
-  void DrawFrontChips(const platform::Matrix& view, int firstColumn, int firstRow, int endColumn,
-                      int endRow, const platform::Rect& screen) const;
+  void DrawFrontChips(platform::SpriteBatch& sprite, const platform::Matrix& view, int firstColumn,
+                      int firstRow, int endColumn, int endRow, const platform::Rect& screen) const;
   /// Whether ground chip `chip` is drawn without blending: its cell of the chip picture is opaque.
   bool IsOpaqueGround(std::int32_t chip) const;
 

@@ -1,6 +1,5 @@
 #include "stage/field/mapchip.h"
 
-#include "app/globals.h"
 #include "platform/sprite_batch.h"
 
 namespace ostrel_game {
@@ -13,11 +12,11 @@ constexpr float kFrontDepth = 0.065f;
 /// A turning view would otherwise show hairlines between neighbouring chips.
 constexpr float kGroundOverlap = 1.01f;
 
-void DrawChip(const platform::Rect& source, const platform::Matrix& world,
-              const platform::Matrix& view) {
-  MainSprite->SetTransform(world * view);
-  MainSprite->Draw(ViewMapchip::Picture.Get(), source, {kChipSide / 2.0f, kChipSide / 2.0f, 0}, {},
-                   platform::kWhite);
+void DrawChip(platform::SpriteBatch& sprite, const platform::Rect& source,
+              const platform::Matrix& world, const platform::Matrix& view) {
+  sprite.SetTransform(world * view);
+  sprite.Draw(ViewMapchip::Picture.Get(), source, {kChipSide / 2.0f, kChipSide / 2.0f, 0}, {},
+              platform::kWhite);
 }
 
 }  // namespace
@@ -30,15 +29,15 @@ platform::Rect ViewMapchip::SourceOf(std::int32_t chip) {
   return {left, top, left + kChipSide, top + kChipSide};
 }
 
-void ViewMapchip::Draw(const platform::Matrix& view) const {
-  DrawChip(Source(),
+void ViewMapchip::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
+  DrawChip(sprite, Source(),
            platform::MatrixScaling(kGroundOverlap, kGroundOverlap, 1) *
                platform::MatrixTranslation(x_, y_, kGroundDepth),
            view);
 }
 
-void FrontViewMapchip::Draw(const platform::Matrix& view) const {
-  DrawChip(Source(), platform::MatrixTranslation(x_, y_, kFrontDepth), view);
+void FrontViewMapchip::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
+  DrawChip(sprite, Source(), platform::MatrixTranslation(x_, y_, kFrontDepth), view);
 }
 
 }  // namespace ostrel_game

@@ -4,6 +4,7 @@
 
 #include "engine/texture_manager.h"
 #include "platform/matrix.h"
+#include "platform/sprite_batch.h"
 
 namespace ostrel_game {
 
@@ -36,8 +37,8 @@ class ViewMapchip : public MapchipBase {
   /// Where chip `chip` lies in the chip picture.
   static platform::Rect SourceOf(std::int32_t chip);
 
-  /// Inside a begun batch of `MainSprite`.
-  virtual void Draw(const platform::Matrix& view) const;
+  /// Inside a begun batch of `sprite`.
+  virtual void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const;
 
   std::int32_t Chip() const { return chip_; }
 
@@ -52,7 +53,7 @@ class EmptyViewMapchip final : public ViewMapchip {
  public:
   EmptyViewMapchip(float x, float y) : ViewMapchip(x, y, 0) {}
 
-  void Draw(const platform::Matrix&) const override {}
+  void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
 };
 
 /// A chip over the characters and bullets, such as a roof or a tree crown.
@@ -60,7 +61,7 @@ class FrontViewMapchip final : public ViewMapchip {
  public:
   using ViewMapchip::ViewMapchip;
 
-  void Draw(const platform::Matrix& view) const override;
+  void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const override;
 };
 
 }  // namespace ostrel_game

@@ -35,7 +35,7 @@ class ProvisionalWall final : public ViewMapchip, public box2d::ObjectOnBox2D {
   ProvisionalWall(float x, float y, std::int32_t code, box2d::Box2DManager& world);
 
   /// The cell's own chips are drawn by the field map.
-  void Draw(const platform::Matrix&) const override {}
+  void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
 
   /// One frame of the mist.
   void Update(EffectList& effects);

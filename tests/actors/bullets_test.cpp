@@ -42,7 +42,7 @@ class BulletsTest : public ::testing::Test, protected BulletWorld {
     std::vector<platform::Color> colors;
     for (const auto& effect : effects) {
       if (!dynamic_cast<const BulletHitEffect1*>(effect.get())) continue;
-      colors.push_back(Record([&] { effect->Draw(platform::Matrix{}); }).at(0).color);
+      colors.push_back(Record([&] { effect->Draw(*MainSprite, platform::Matrix{}); }).at(0).color);
     }
     return colors;
   }

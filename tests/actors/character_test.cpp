@@ -47,7 +47,8 @@ class TestCharacter final : public CharacterBase {
     body_->Get()->SetFixedRotation(true);
     return S_OK;
   }
-  void DrawBody(const platform::Matrix&, const platform::ColorF&) const override {}
+  void DrawBody(platform::SpriteBatch&, const platform::Matrix&,
+                const platform::ColorF&) const override {}
   void StartDodge(float angle) override {
     ++dodgeStarts;
     dodgeAngle = angle;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/globals.h"
 #include "engine/random.h"
 #include "tests/support/effect_pictures.h"
 #include "tests/support/headless_game.h"
@@ -115,7 +116,7 @@ class EffectsTest : public ::testing::Test, protected HeadlessGame {
 
   DrawnSprites DrawView(const platform::Rect& cells = {0, 0, 99, 99},
                         const platform::Matrix& view = {}) {
-    return Record([&] { DrawEffectsInView(cells, effects, view); });
+    return Record([&] { DrawEffectsInView(cells, effects, *MainSprite, view); });
   }
 
   void ExpectDrawn(const Kind& kind, const Frame& frame) {

@@ -39,7 +39,8 @@ class EnemyBulletsTest : public ::testing::Test, protected EnemyStage {
     int count = 0;
     for (const auto& effect : effects) {
       if (!dynamic_cast<const BulletHitEffect1*>(effect.get())) continue;
-      count += (Record([&] { effect->Draw({}); }).at(0).color & 0xFFFFFF) == (color & 0xFFFFFF);
+      count += (Record([&] { effect->Draw(*MainSprite, {}); }).at(0).color & 0xFFFFFF) ==
+               (color & 0xFFFFFF);
     }
     return count;
   }

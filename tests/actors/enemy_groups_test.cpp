@@ -118,7 +118,7 @@ TEST_F(EnemyGroupsTest, AnEnemyOrSpawnerIsDrawnWhenItsCellLiesInTheViewEdgesIncl
     enemies.AddSpawnObject(c.at, 0);
     const auto sprites = Record([&] {
       for (const auto& group : enemies.Groups()) group->Draw(view, *MainSprite, {});
-      enemies.DrawSpawnObjects(view, {});
+      enemies.DrawSpawnObjects(view, *MainSprite, {});
     });
     EXPECT_EQ(sprites.size(), c.drawn ? 3u : 0u) << "the enemy, and the spawner's two layers";
   }
@@ -190,7 +190,7 @@ TEST_F(SpawnObjectTest, AHitSpawnerFlashesRedInStepsOfThreeFramesAndABrokenOneBu
   std::string flashes;
   for (int frame = 0; frame < 21; ++frame) {
     enemies.Update(players);
-    const auto sprites = Record([&] { spawner.Draw({}); });
+    const auto sprites = Record([&] { spawner.Draw(*MainSprite, {}); });
     flashes += sprites.at(0).color == platform::kWhite ? '.' : 'R';
   }
   EXPECT_EQ(flashes, "RR...RRR...RRR...RR..");
@@ -200,13 +200,14 @@ TEST_F(SpawnObjectTest, AHitSpawnerFlashesRedInStepsOfThreeFramesAndABrokenOneBu
   enemies.Update(players);
   EXPECT_TRUE(enemies.SpawnObjects().empty());
   ASSERT_EQ(CountEffects<EnemyDeathEffect1>(), 1);
-  EXPECT_EQ(Record([&] { effects.begin()[1]->Draw({}); }).at(0).color & 0xFFFFFF, 0xFFFFFFu)
+  EXPECT_EQ(Record([&] { effects.begin()[1]->Draw(*MainSprite, {}); }).at(0).color & 0xFFFFFF,
+            0xFFFFFFu)
       << "a white burst";
 }
 
 TEST_F(SpawnObjectTest, SpawnersGlowAdditivelyAtTheirDepthWithTheirAuraTwiceTheirSize) {
   enemies.AddSpawnObject({300, 300}, 0);
-  const auto sprites = Record([&] { enemies.SpawnObjects().front()->Draw({}); });
+  const auto sprites = Record([&] { enemies.SpawnObjects().front()->Draw(*MainSprite, {}); });
   ASSERT_EQ(sprites.size(), 2u);
   for (const auto& sprite : sprites) {
     EXPECT_EQ(sprite.state.blend.source, platform::BlendFactor::SourceAlpha);
@@ -216,7 +217,8 @@ TEST_F(SpawnObjectTest, SpawnersGlowAdditivelyAtTheirDepthWithTheirAuraTwiceThei
   }
   EXPECT_NEAR(sprites[1].Place(0, 0).x, 300 - 128, 0.01);
   for (int frame = 0; frame < 16; ++frame) enemies.SpawnObjects().front()->Update();
-  EXPECT_EQ(Record([&] { enemies.SpawnObjects().front()->Draw({}); }).at(0).source.left, 128)
+  EXPECT_EQ(
+      Record([&] { enemies.SpawnObjects().front()->Draw(*MainSprite, {}); }).at(0).source.left, 128)
       << "the sixteenth frame starts the cycle of fifteen again";
 }
 

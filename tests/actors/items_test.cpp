@@ -7,6 +7,7 @@
 
 #include "actors/effects/effect_list.h"
 #include "actors/items/object_manager.h"
+#include "app/globals.h"
 #include "tests/stage/probe.h"
 #include "tests/support/headless_game.h"
 
@@ -137,7 +138,7 @@ struct CountingObject final : ObjectBase {
     ++updates;
     return !finishes;
   }
-  void Draw(const platform::Matrix&) const override {}
+  void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
 
   bool finishes;
   float initX = -1;
@@ -185,7 +186,7 @@ TEST_F(ItemResourcesTest, EachItemIsDrawnFromItsCellAsItLiesWithoutAQuarterTurn)
   constexpr float kAngle = 0.7f;
   for (const ItemKind& kind : kItemKinds) objects.Add(kind.make(), 200, 300, kAngle);
   const auto view = platform::MatrixScaling(0.5f, 0.5f, 1) * platform::MatrixTranslation(10, 20, 0);
-  const DrawnSprites sprites = Record([&] { objects.Draw(view); });
+  const DrawnSprites sprites = Record([&] { objects.Draw(*MainSprite, view); });
   ASSERT_EQ(sprites.size(), 3u);
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     SCOPED_TRACE(kItemKinds[i].name);

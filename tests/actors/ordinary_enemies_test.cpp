@@ -45,8 +45,8 @@ class OrdinaryEnemiesTest : public ::testing::Test, protected EnemyStage {
     int count = 0;
     for (const auto& effect : effects) {
       if (!dynamic_cast<const EnemyDeathEffect1*>(effect.get())) continue;
-      count +=
-          (Record([&] { effect->Draw({}); }).at(0).color & 0xFFFFFF) == (color.ToArgb() & 0xFFFFFF);
+      count += (Record([&] { effect->Draw(*MainSprite, {}); }).at(0).color & 0xFFFFFF) ==
+               (color.ToArgb() & 0xFFFFFF);
     }
     return count;
   }

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "actors/bullets/normal_bullet.h"
+#include "app/globals.h"
 #include "tests/actors/stage_actors.h"
 #include "tests/stage/probe.h"
 
@@ -128,7 +129,7 @@ TEST_F(PlayerTurretTest, TheBaseTurnsWithThePlacementAndTheGunWithItsAim) {
   const auto enemy = Enemy(At(kPi).x, At(kPi).y);
   const auto turret = Place(0.5f);
   Tick();
-  const DrawnSprites sprites = Record([&] { objects.Draw({}); });
+  const DrawnSprites sprites = Record([&] { objects.Draw(*MainSprite, {}); });
   ASSERT_EQ(sprites.size(), 2u);
   const float angles[] = {0.5f + kPi / 2, turret->AimAngle() + kPi / 2};
   const platform::Rect cells[] = {{64, 0, 128, 64}, {0, 0, 64, 64}};

@@ -55,7 +55,7 @@ class ThreeCharactersTest : public ::testing::Test, protected StageActors {
     return c.GetBody()->Get()->GetFixtureList()->GetFilterData().maskBits;
   }
   int SlashesDrawn(const CharacterBase& c) {
-    return static_cast<int>(Record([&] { c.DrawFrontEffect({}); }).size());
+    return static_cast<int>(Record([&] { c.DrawFrontEffect(*MainSprite, {}); }).size());
   }
   static int AfterStop() { return ParameterFile::Instance().GetInt("Kappa.MortalAttackAfterStop"); }
 };

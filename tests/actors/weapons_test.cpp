@@ -46,7 +46,8 @@ class Shooter final : public CharacterBase {
 
  private:
   HResult InitCharacter() override { return S_OK; }
-  void DrawBody(const platform::Matrix&, const platform::ColorF&) const override {}
+  void DrawBody(platform::SpriteBatch&, const platform::Matrix&,
+                const platform::ColorF&) const override {}
   void StartDodge(float) override {}
   bool UpdateDodge() override { return false; }
   void StartMortalAttack() override {}

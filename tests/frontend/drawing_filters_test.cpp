@@ -6,6 +6,7 @@
 #include "actors/effects/burst_effects.h"
 #include "actors/effects/effect_list.h"
 #include "app/batch.h"
+#include "app/globals.h"
 #include "app/loading_screen.h"
 #include "tests/support/effect_pictures.h"
 #include "tests/support/headless_game.h"
@@ -62,9 +63,10 @@ TEST_F(DrawingFiltersTest, EveryDrawerFiltersItsOwnWayWhateverWasSetBeforeIt) {
          StopLoadingScreen();
        },
        kGameFiltering},
-      {"an effect", [&] { Record([&] {
-                            DrawEffectsInView({0, 0, 9, 9}, effects, {});
-                          }); },
+      {"an effect",
+       [&] { Record([&] {
+               DrawEffectsInView({0, 0, 9, 9}, effects, *MainSprite, {});
+             }); },
        kGameFiltering},
       // Once the doors have opened on it.
       {"the title", drawMode, kLinearFiltering, [&] { RunFrames(131 + 11); }},

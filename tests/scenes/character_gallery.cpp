@@ -152,11 +152,11 @@ void CharacterGallery::Draw(platform::SpriteBatch& sprite, platform::Font& font)
   }
   sprite.End();
   const platform::Matrix view = platform::MatrixScaling(kZoom, kZoom, 1);
-  objects_.Draw(view);
+  objects_.Draw(sprite, view);
   for (const auto& character : characters_) character->Draw(sprite, view);
   bullets_.Draw(sprite, view);
-  for (const auto& character : characters_) character->DrawFrontEffect(view);
-  DrawEffectsInView({-1, -1, 40, 24}, effects_, view);
+  for (const auto& character : characters_) character->DrawFrontEffect(sprite, view);
+  DrawEffectsInView({-1, -1, 40, 24}, effects_, sprite, view);
 }
 
 }  // namespace test_support

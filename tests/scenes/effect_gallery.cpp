@@ -67,7 +67,7 @@ void EffectGallery::Draw(platform::SpriteBatch& sprite, platform::Font& font) {
     font.DrawText(sprite, kExhibits[i].label, {}, platform::DT_NOCLIP, 0xFFF6ECD0);
   }
   sprite.End();
-  DrawEffectsInView({0, 0, 34, 19}, effects_, platform::MatrixScaling(kZoom, kZoom, 1));
+  DrawEffectsInView({0, 0, 34, 19}, effects_, sprite, platform::MatrixScaling(kZoom, kZoom, 1));
 }
 
 }  // namespace test_support

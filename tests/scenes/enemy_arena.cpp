@@ -218,7 +218,7 @@ void EnemyArena::Draw(platform::SpriteBatch& sprite, platform::Font& font) {
   }
   sprite.End();
   const platform::Rect cells{-10, -10, 100, 100};
-  objects_.Draw(view);
+  objects_.Draw(sprite, view);
   for (const Enclosure& pen : pens_) {
     for (const auto& group : pen.groups) group->Draw(cells, sprite, view);
     if (pen.boss) pen.boss->Draw(sprite, view);
@@ -234,8 +234,8 @@ void EnemyArena::Draw(platform::SpriteBatch& sprite, platform::Font& font) {
       eye->DrawMasupa(sprite, view);
     }
   }
-  enemies_.DrawSpawnObjects(cells, view);
-  DrawEffectsInView(cells, effects_, view);
+  enemies_.DrawSpawnObjects(cells, sprite, view);
+  DrawEffectsInView(cells, effects_, sprite, view);
 }
 
 }  // namespace test_support

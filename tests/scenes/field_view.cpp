@@ -60,8 +60,8 @@ void FieldView::Draw(platform::SpriteBatch& sprite, platform::Font&) {
   }
   constexpr platform::Rect kScreen{0, 0, 1280, 720};
   field_->DrawChips(sprite, view, cells.left, cells.top, cells.right, cells.bottom, kScreen);
-  field_->DrawFrontChips(view, cells.left, cells.top, cells.right, cells.bottom, kScreen);
-  DrawEffectsInView(cells, effects_, view);
+  field_->DrawFrontChips(sprite, view, cells.left, cells.top, cells.right, cells.bottom, kScreen);
+  DrawEffectsInView(cells, effects_, sprite, view);
 }
 
 }  // namespace test_support

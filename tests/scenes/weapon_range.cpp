@@ -232,7 +232,7 @@ void WeaponRange::Draw(platform::SpriteBatch& sprite, platform::Font& font) {
   sprite.End();
   for (const auto& shooter : shooters_) shooter->Draw(sprite, view);
   bullets_.Draw(sprite, view);
-  DrawEffectsInView({0, 0, 34, 19}, effects_, view);
+  DrawEffectsInView({0, 0, 34, 19}, effects_, sprite, view);
 }
 
 }  // namespace test_support

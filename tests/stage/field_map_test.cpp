@@ -225,7 +225,7 @@ TEST_F(FieldMapTest, FrontChipsAreDrawnWhenTheirCentresLieInTheRectangle) {
   // Front chips at cell centres 0.5, 1.5, 2.5 and 3.5 cells across.
   Serve({{kBase, "5, 6, 45, 0"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
-  const auto sprites = Record([&] { field.DrawFrontChips({}, 1, 0, 3, 1, kScreen); });
+  const auto sprites = Record([&] { field.DrawFrontChips(*MainSprite, {}, 1, 0, 3, 1, kScreen); });
   ASSERT_EQ(sprites.size(), 2u);
   EXPECT_EQ(sprites[0].source, (platform::Rect{384, 0, 448, 64}));
   EXPECT_EQ(sprites[1].source, (platform::Rect{320, 256, 384, 320}));
@@ -234,7 +234,9 @@ TEST_F(FieldMapTest, FrontChipsAreDrawnWhenTheirCentresLieInTheRectangle) {
   EXPECT_EQ(sprites[0].state.sampler.minification, platform::Filter::None);
   EXPECT_FLOAT_EQ(sprites[0].Place(64, 64).x - sprites[0].Place(0, 0).x, 64);
   // Of those, the one that lies wholly right of the screen is left out.
-  const auto left = Record([&] { field.DrawFrontChips({}, 1, 0, 3, 1, {0, 0, 128, 64}); });
+  const auto left = Record([&] {
+    field.DrawFrontChips(*MainSprite, {}, 1, 0, 3, 1, {0, 0, 128, 64});
+  });
   ASSERT_EQ(left.size(), 1u);
   EXPECT_EQ(left[0].source, sprites[0].source);
 }
@@ -296,7 +298,7 @@ TEST_F(FieldMapTest, AKindZeroCellCoversWithChipZeroAndHasNoGround) {
   Serve({{kBase, "0"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
   EXPECT_THAT(Record([&] { field.DrawChips(*MainSprite, {}, 0, 0, 1, 1, kScreen); }), IsEmpty());
-  const auto front = Record([&] { field.DrawFrontChips({}, 0, 0, 1, 1, kScreen); });
+  const auto front = Record([&] { field.DrawFrontChips(*MainSprite, {}, 0, 0, 1, 1, kScreen); });
   ASSERT_EQ(front.size(), 1u);
   EXPECT_EQ(front[0].source, (platform::Rect{0, 0, 64, 64}));
 }

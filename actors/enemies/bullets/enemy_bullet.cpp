@@ -5,7 +5,6 @@
 #include "actors/effects/burst_effects.h"
 #include "actors/enemies/pooled.h"
 #include "app/batch.h"
-#include "app/globals.h"
 
 namespace ostrel_game {
 namespace {
@@ -65,7 +64,7 @@ void EnemyBullet::DrawGlow(platform::SpriteBatch& sprite, const TextureHandle& p
                            const platform::Matrix& view) const {
   const platform::Vec2 at = Position();
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
-  MainDevice->SetBlend(platform::kShadedLightBlend);
+  sprite.Device().SetBlend(platform::kShadedLightBlend);
   sprite.SetTransform(platform::MatrixScaling(scale, scale, 1) *
                       platform::MatrixRotationZ(rotation) *
                       platform::MatrixTranslation(at.x, at.y, kDepth) * view);
