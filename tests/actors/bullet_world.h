@@ -5,6 +5,7 @@
 
 #include "actors/bullets/character_bullet_manager.h"
 #include "actors/effects/effect_list.h"
+#include "actors/enemies/enemy_base.h"
 #include "engine/pack_files.h"
 #include "engine/parameter_file.h"
 #include "engine/tunable.h"
@@ -46,6 +47,20 @@ class Victim final : public box2d::ObjectOnBox2D {
 
  private:
   box2d::ContactKind kind_;
+};
+
+/// A real enemy, for what only an `EnemyBase` draws (a missile's homing): it stands where it is
+/// put and does nothing by itself.
+class StandingEnemy final : public EnemyBase {
+ public:
+  StandingEnemy(box2d::Box2DManager& world, float x, float y) : EnemyBase(100) {
+    body_ = world.CreateDynamicCircleBody(
+        *this, x, y, 0, 20, {.density = 4, .filter = box2d::CollisionCategory::Enemy});
+  }
+  void Start(box2d::Box2DManager&, EnemyBulletManager&, EffectList&, ObjectManager&,
+             const platform::Vec2&) override {}
+  bool Update(const Players&) override { return true; }
+  void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
 };
 
 /// A stage's physics world with its character bullets and effects, and the real tuning.

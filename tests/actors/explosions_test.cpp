@@ -21,19 +21,6 @@ using platform::Vec2;
 constexpr const char* kExplosionSound = "data/sound/se_explosion1.wav";
 constexpr float kPi = std::numbers::pi_v<float>;
 
-/// An enemy for a missile to home on; it goes nowhere by itself.
-class TargetEnemy final : public EnemyBase {
- public:
-  TargetEnemy(box2d::Box2DManager& world, float x, float y) : EnemyBase(100) {
-    body_ = world.CreateDynamicCircleBody(
-        *this, x, y, 0, 20, {.density = 4, .filter = box2d::CollisionCategory::Enemy});
-  }
-  void Start(box2d::Box2DManager&, EnemyBulletManager&, EffectList&, ObjectManager&,
-             const Vec2&) override {}
-  bool Update(const Players&) override { return true; }
-  void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
-};
-
 class ExplosionsTest : public ::testing::Test, protected BulletWorld {
  protected:
   std::weak_ptr<RocketBullet> FireRocket(Vec2 from, float angle, const RocketParameters& parameters,
@@ -182,7 +169,7 @@ float AngleOf(const std::weak_ptr<MissileBullet1>& missile) {
 }
 
 TEST_F(ExplosionsTest, AMissileFliesStraightThenTurnsOntoItsTargetAndTakesItsDirection) {
-  auto target = std::make_shared<TargetEnemy>(*world, 0, 3000);
+  auto target = std::make_shared<StandingEnemy>(*world, 0, 3000);
   const auto missile = FireMissile({0, 0}, 0, kMissile, target);
   Tick(10);
   EXPECT_FLOAT_EQ(AngleOf(missile), 0) << "straight for its first 10 updates";
@@ -211,7 +198,7 @@ TEST_F(ExplosionsTest, AMissileFliesStraightThenTurnsOntoItsTargetAndTakesItsDir
 }
 
 TEST_F(ExplosionsTest, AMissileWhoseTargetDiesFliesOnAsItWas) {
-  auto target = std::make_shared<TargetEnemy>(*world, 0, 3000);
+  auto target = std::make_shared<StandingEnemy>(*world, 0, 3000);
   const auto missile = FireMissile({0, 0}, 0, kMissile, target);
   Tick(13);
   const float heading = AngleOf(missile);
@@ -219,7 +206,7 @@ TEST_F(ExplosionsTest, AMissileWhoseTargetDiesFliesOnAsItWas) {
   target.reset();
   Tick(20);
   EXPECT_FLOAT_EQ(AngleOf(missile), heading);
-  target = std::make_shared<TargetEnemy>(*world, 0, 3000);
+  target = std::make_shared<StandingEnemy>(*world, 0, 3000);
   Tick(5);
   EXPECT_FLOAT_EQ(AngleOf(missile), heading) << "a lost target is lost for good";
 }

@@ -54,25 +54,6 @@ class Shooter final : public CharacterBase {
   bool UpdateMortalAttack() override { return false; }
 };
 
-/// An enemy standing where it is put.
-class StandingEnemy final : public EnemyBase {
- public:
-  StandingEnemy(box2d::Box2DManager& world, float x, float y) : EnemyBase(100) {
-    body_ = world.CreateDynamicCircleBody(
-        *this, x, y, 0, 20, {.density = 4, .filter = box2d::CollisionCategory::Enemy});
-  }
-  void Start(box2d::Box2DManager&, EnemyBulletManager&, EffectList&, ObjectManager&,
-             const platform::Vec2&) override {}
-  bool Update(const Players&) override { return true; }
-  void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
-  void BeginContact(ObjectOnBox2D& other, const box2d::ContactInfo& info) override {
-    other.BeginContactWithEnemy(*this, info);
-  }
-  void PostSolve(ObjectOnBox2D& other, const box2d::ContactInfo& info) override {
-    other.PostSolveWithEnemy(*this, info);
-  }
-};
-
 class WeaponsTest : public ::testing::Test, protected BulletWorld {
  protected:
   template <class Weapon>

@@ -13,8 +13,12 @@ platform::Image ScreenShot(const platform::Rect& area) {
   const std::unique_ptr<Display, decltype(&XCloseDisplay)> display(XOpenDisplay(nullptr),
                                                                    XCloseDisplay);
   if (!display) return {};
-  XImage* shot = XGetImage(display.get(), DefaultRootWindow(display.get()), area.left, area.top,
-                           area.Width(), area.Height(), AllPlanes, ZPixmap);
+  return ScreenShot(*display, area);
+}
+
+platform::Image ScreenShot(Display& display, const platform::Rect& area) {
+  XImage* shot = XGetImage(&display, DefaultRootWindow(&display), area.left, area.top, area.Width(),
+                           area.Height(), AllPlanes, ZPixmap);
   if (!shot) return {};
   platform::Image image{area.Width(), area.Height()};
   image.rgba.assign(shot->data, shot->data + 4 * image.width * image.height);

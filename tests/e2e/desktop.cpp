@@ -10,6 +10,7 @@
 #include <span>
 #include <stdexcept>
 
+#include "tests/display/screen_shot.h"
 #include "tests/support/wait_until.h"
 
 // Last, because its macros take names such as None.
@@ -163,16 +164,8 @@ void Desktop::Xdotool(std::vector<std::string> arguments) const {
 }
 
 platform::Image Desktop::Screenshot(const platform::Rect& area) const {
-  XImage* shot = XGetImage(display_, DefaultRootWindow(display_), area.left, area.top, area.Width(),
-                           area.Height(), AllPlanes, ZPixmap);
-  if (!shot) throw std::runtime_error("the area is off the screen");
-  platform::Image image{area.Width(), area.Height()};
-  image.rgba.assign(shot->data, shot->data + 4 * image.width * image.height);
-  XDestroyImage(shot);
-  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
-    std::swap(image.rgba[i], image.rgba[i + 2]);
-    image.rgba[i + 3] = 0xFF;
-  }
+  platform::Image image = test_support::ScreenShot(*display_, area);
+  if (image.rgba.empty()) throw std::runtime_error("the area is off the screen");
   return image;
 }
 

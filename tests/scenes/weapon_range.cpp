@@ -86,12 +86,6 @@ class WeaponRange::Dummy final : public EnemyBase {
              const platform::Vec2&) override {}
   bool Update(const Players&) override { return true; }
   void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
-  void BeginContact(ObjectOnBox2D& other, const box2d::ContactInfo& info) override {
-    other.BeginContactWithEnemy(*this, info);
-  }
-  void PostSolve(ObjectOnBox2D& other, const box2d::ContactInfo& info) override {
-    other.PostSolveWithEnemy(*this, info);
-  }
 };
 
 /// A wall: the map's invisible wall, drawn here as a dark block.
