@@ -23,6 +23,7 @@
 #include "bench/drawing_screen.h"
 #include "engine/input/devices.h"
 #include "engine/random.h"
+#include "engine/sound_manager.h"
 #include "platform/gl/draw_list.h"
 #include "platform/testing/fake_system.h"
 #include "stage/field/field_map.h"
@@ -56,13 +57,15 @@ class BenchStage final : public GameModeGameBase {
 /// Fills a stage up to the load and keeps it there.
 class Load {
  public:
-  explicit Load(BenchStage& stage) : stage_(stage) {
-    for (const auto& wall : stage.Field().Walls()) {
-      walls_.insert(CellOf(wall->GetBody()->GetPositionPixels()));
-    }
-  }
+  explicit Load(BenchStage& stage) : stage_(stage) {}
 
   void TopUp() {
+    // The walls come with the stage's `Init`, which runs after this is made.
+    if (walls_.empty()) {
+      for (const auto& wall : stage_.Field().Walls()) {
+        walls_.insert(CellOf(wall->GetBody()->GetPositionPixels()));
+      }
+    }
     while (stage_.Enemies().CountLiveEnemies() < kEnemies) {
       stage_.Enemies().AddGroup(Around(), EnemyType::GeneralEnemy, 2);
     }
@@ -225,10 +228,12 @@ void DrawStageFrame(benchmark::State& state) {
   // The headless machine that counts the calls takes the shell's globals over while it lives;
   // the screen takes them back.
   const double callsPerView = DrawCallsPerView();
-  // The sounds keep the silent mixer that the headless machine left; the players need pads.
+  // The headless machine stopped its sound output as it ended: the stage's sounds need one
+  // again, and the players need pads.
   platform::testing::FakeSystem inputs;
   inputs.input.pads.assign(2, platform::PadSnapshot{});
   InitInputDevices(inputs.input);
+  SoundManager::Instance().InitDirectSound(inputs);
   bench::MeasureFrames(
       state, bench::kGameWindow,
       [] {
