@@ -1,11 +1,13 @@
 #include "stage/conversation/conversation_window.h"
 
 #include <algorithm>
+#include <map>
 #include <memory>
 
 #include "app/batch.h"
 #include "engine/input/player_input.h"
 #include "engine/pack_files.h"
+#include "engine/texture_manager.h"
 #include "platform/debug_output.h"
 
 namespace ostrel_game {
@@ -39,7 +41,6 @@ struct SharedResources {
   TextureHandle window;
   TextureHandle textCursor;
   TextureHandle blackBack;
-  StandPictureTable standPictures;
 };
 
 SharedResources& Shared() {
@@ -68,21 +69,24 @@ HResult ConversationWindow::InitResources() {
                                      {&shared.blackBack, "data/texture/black_back.png"}}) {
     if (Failed(LoadRequired(*handle, path))) result = E_FAIL;
   }
-  // The portraits come with the conversations that name them; a stage that starts again keeps
-  // those it has.
+  // The portraits come with each conversation as it opens.
   return result;
 }
 
-void ConversationWindow::LoadPortraits(const std::vector<ConversationEntry>& entries) {
-  // Decoded, each portrait is megabytes: a stage holds only those of its own conversations.
-  StandPictureTable& table = Shared().standPictures;
-  for (const ConversationEntry& entry : entries) {
+void ConversationWindow::LoadPortraits() {
+  // Decoded, each portrait is megabytes: it is held only while its conversation shows.
+  std::map<int, std::string> paths;
+  for (const ConversationEntry& entry : entries_) {
     const int id = entry.standPictureId;
-    if (id < 0 || id >= kStandPictureIdCount || table.contains(id)) continue;
-    TextureHandle picture;
-    if (Succeeded(picture.Load("data/texture/standpic_" + std::to_string(id) + ".png", kOwnSize))) {
-      table.emplace(id, std::move(picture));
+    if (id >= 0 && id < kStandPictureIdCount) {
+      paths.emplace(id, "data/texture/standpic_" + std::to_string(id) + ".png");
     }
+  }
+  // Decoded side by side, so that the first frame waits about as long as one picture takes.
+  for (const auto& [id, path] : paths) TextureManager::Instance().Prefetch(path, kOwnSize);
+  for (const auto& [id, path] : paths) {
+    TextureHandle picture;
+    if (Succeeded(picture.Load(path, kOwnSize))) portraits_.emplace(id, std::move(picture));
   }
 }
 
@@ -93,15 +97,10 @@ void ConversationWindow::ReleaseResources() {
   shared.window.Release();
   shared.textCursor.Release();
   shared.blackBack.Release();
-  shared.standPictures.clear();
 }
 
 platform::FontDesc ConversationWindow::TextFont() { return {33, 400, "MS Gothic"}; }
 platform::FontDesc ConversationWindow::NameFont() { return {36, 400, "MS Gothic"}; }
-
-const StandPictureTable& ConversationWindow::StandPictureTextures() {
-  return Shared().standPictures;
-}
 
 HResult ConversationWindow::Load(const std::string& fileName) {
   *this = ConversationWindow();
@@ -117,18 +116,24 @@ HResult ConversationWindow::Load(const std::string& fileName) {
     return E_FAIL;
   }
   entries_ = std::move(parsed.entries);
-  LoadPortraits(entries_);
   StartLine(0, 0);
   return S_OK;
 }
 
 void ConversationWindow::Update() {
   if (entries_.empty()) return;
+  if (!opened_) {
+    opened_ = true;
+    LoadPortraits();
+  }
   standPictures_.Update(closing_);
   if (closing_) {
     windowAlpha_ = std::max(0.0f, windowAlpha_ - kFadeStep);
     backAlpha_ = std::max(0.0f, backAlpha_ - kFadeStep);
-    if (windowAlpha_ == 0 && backAlpha_ == 0) finished_ = true;
+    if (windowAlpha_ == 0 && backAlpha_ == 0 && !finished_) {
+      finished_ = true;
+      portraits_.clear();
+    }
   } else if (windowAlpha_ >= kOpaque) {
     ++cursorCounter_;
     if (++revealCounter_ < kRevealFrames) return;
@@ -167,14 +172,14 @@ void ConversationWindow::Run() {
 }
 
 void ConversationWindow::Draw(platform::SpriteBatch& sprite) const {
-  if (entries_.empty()) return;
+  if (entries_.empty() || !opened_ || finished_) return;
   SharedResources& shared = Shared();
   sprite.SetTransform({});
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
   sprite.Draw(shared.blackBack.Get(), {}, {}, {0, 0, kBackDepth},
               platform::WithAlpha(platform::kWhite, static_cast<std::int32_t>(backAlpha_)));
   sprite.Flush();
-  standPictures_.Draw(sprite, shared.standPictures);
+  standPictures_.Draw(sprite, portraits_);
   sprite.Flush();
 
   const platform::Color windowColor =

@@ -14,7 +14,8 @@ namespace ostrel_game {
 
 /// One conversation of a stage, typed out in a window at the bottom of the screen between the
 /// portraits of its speakers. A stage loads it, runs it once a frame until it has finished, and
-/// draws it as its overlay.
+/// draws it as its overlay. Its portraits are held only while it shows: from its first frame until
+/// it has closed.
 class ConversationWindow {
  public:
   /// The window's top-left corner.
@@ -31,24 +32,23 @@ class ConversationWindow {
 
   /// The fonts and the window's pictures, shared by all windows, and required.
   [[nodiscard]] static HResult InitResources();
-  /// Lets go of those and of every portrait.
+  /// Lets go of those.
   static void ReleaseResources();
-  /// The portraits that the conversations loaded since `ReleaseResources` name, shared by all
-  /// windows.
-  static const StandPictureTable& StandPictureTextures();
 
-  /// Reads a conversation from the packs, adds the portraits it names to the shared ones (ids 0
-  /// to 199, where a picture exists) and starts it from its first line, with no portraits shown
-  /// yet. A damaged file fails with a debug line and leaves nothing to play.
+  /// Reads a conversation from the packs and starts it from its first line, with no portraits
+  /// shown yet, and none held. A damaged file fails with a debug line and leaves nothing to play.
   [[nodiscard]] HResult Load(const std::string& fileName);
 
-  /// One frame: the window fades in, types two bytes every three frames, and fades out.
+  /// One frame: the window fades in, types two bytes every three frames, and fades out. The first
+  /// loads the portraits the conversation names (ids 0 to 199, where a picture exists); the one on
+  /// which it has closed lets go of them.
   void Update();
   /// The reader's key: finishes the line being typed, or goes on to the next one.
   void Advance();
   /// One frame as the stages drive it: `Update`, then `Advance` when player 1 presses
   /// `Decision`, and again while player 1 holds `Bom`, which skips ahead a line a frame.
   void Run();
+  /// Nothing before the first frame or once closed, when nothing of it shows.
   void Draw(platform::SpriteBatch& sprite) const;
 
   /// Set once the last line has been read and the window has faded out.
@@ -63,9 +63,11 @@ class ConversationWindow {
   float BackAlpha() const { return backAlpha_; }
   bool IsClosing() const { return closing_; }
   const StandPictures& Pictures() const { return standPictures_; }
+  /// The portraits held, by id: those the conversation names while it shows, none otherwise.
+  const StandPictureTable& Portraits() const { return portraits_; }
 
  private:
-  static void LoadPortraits(const std::vector<ConversationEntry>& entries);
+  void LoadPortraits();
   const std::string& CurrentLine() const;
   bool IsLineComplete() const;
   void StartLine(int entryIndex, int lineIndex);
@@ -87,6 +89,9 @@ class ConversationWindow {
   float backAlpha_ = 0;
   bool closing_ = false;
   StandPictures standPictures_;
+  /// Set by the first frame.
+  bool opened_ = false;
+  StandPictureTable portraits_;
 };
 
 }  // namespace ostrel_game

@@ -71,14 +71,22 @@ class ConversationContentTest : public ::testing::Test, protected HeadlessGame {
 };
 
 TEST_F(ConversationContentTest, EveryConversationPlaysWithPortraitsThatExist) {
-  const auto& portraits = ConversationWindow::StandPictureTextures();
-  for (const auto& [file, entry] : AllEntries()) {
-    if (entry.standPictureId < 0) continue;
-    EXPECT_TRUE(portraits.contains(entry.standPictureId))
-        << file << ": standpic_" << entry.standPictureId << ".png";
+  for (const std::string_view file : kConversationFiles) {
+    ConversationWindow conversation;
+    ASSERT_EQ(conversation.Load(std::string(file)), S_OK) << file;
+    // Its first frame brings its portraits.
+    conversation.Update();
+    for (const ConversationEntry& entry : conversation.Entries()) {
+      if (entry.standPictureId < 0) continue;
+      EXPECT_TRUE(conversation.Portraits().contains(entry.standPictureId))
+          << file << ": standpic_" << entry.standPictureId << ".png";
+    }
   }
   // The main menu shows these.
-  for (const int id : {0, 10, 20}) EXPECT_TRUE(portraits.contains(id)) << id;
+  for (const int id : {0, 10, 20}) {
+    TextureHandle portrait;
+    EXPECT_EQ(portrait.Load("data/texture/standpic_" + std::to_string(id) + ".png"), S_OK) << id;
+  }
 }
 
 TEST_F(ConversationContentTest, TheStorysFirstConversationOpensBySayingHowToHurryIt) {

@@ -313,33 +313,53 @@ TEST_F(ConversationWindowTest, AMissingPortraitIsReportedAtEveryFrameAndTheRestP
   EXPECT_EQ(conversation.EntryIndex(), 1);
 }
 
-TEST_F(ConversationWindowTest, PortraitsAreTakenFromIds0To199AsTheConversationsNameThem) {
-  auto files = Files("[甲,0,2]\nあ\n[乙,1,199]\nい\n[丙,0,200]\nう\n[丁,1,-1]\nえ\n");
+TEST_F(ConversationWindowTest, PortraitsAreHeldFromTheFirstFrameUntilClosedFromIds0To199) {
+  auto files = Files("[甲,0,2]\nあ\n[乙,1,199]\nい\n[丙,0,200]\nう\n[丁,1,-1]\nえ\n[戊,0,2]\nお\n");
   files.push_back({"data/texture/standpic_199.png", Png(8, 8)});
   files.push_back({"data/texture/standpic_200.png", Png(8, 8)});
   files.push_back({"d.dat", Utf8ToCp932("[甲,0,0]\nあ\n[乙,1,2]\nい\n")});
   UsePack(files);
-  const auto ids = [] {
+  const auto ids = [](const ConversationWindow& holder) {
     std::vector<int> held;
-    for (const auto& [id, picture] : ConversationWindow::StandPictureTextures()) held.push_back(id);
+    for (const auto& [id, picture] : holder.Portraits()) held.push_back(id);
     return held;
   };
   ASSERT_EQ(ConversationWindow::InitResources(), S_OK);
-  EXPECT_THAT(ids(), ::testing::IsEmpty());
   ASSERT_EQ(conversation.Load("c.dat"), S_OK);
-  EXPECT_THAT(ids(), ElementsAre(2, 199));
-  // A second conversation adds its own and shares the rest.
-  const platform::Texture two = ConversationWindow::StandPictureTextures().at(2).Get();
   ConversationWindow other;
   ASSERT_EQ(other.Load("d.dat"), S_OK);
-  EXPECT_THAT(ids(), ElementsAre(0, 2, 199));
-  EXPECT_EQ(ConversationWindow::StandPictureTextures().at(2).Get(), two);
-  // A stage that starts again keeps the pictures it had.
-  ASSERT_EQ(ConversationWindow::InitResources(), S_OK);
+  EXPECT_THAT(ids(conversation), ::testing::IsEmpty());
+  Frames(1);
+  EXPECT_THAT(ids(conversation), ElementsAre(2, 199));
+  EXPECT_THAT(ids(other), ::testing::IsEmpty());
+  const std::weak_ptr<const platform::Image> two = conversation.Portraits().at(2).Get();
+  // The one that waits its turn decodes the picture they share only as it opens.
+  other.Update();
+  EXPECT_THAT(ids(other), ElementsAre(0, 2));
+  EXPECT_EQ(other.Portraits().at(2).Get(), conversation.Portraits().at(2).Get());
+  Frames(21);
+  for (int line = 0; line < 5; ++line) {
+    conversation.Advance();
+    conversation.Advance();
+  }
+  while (!conversation.IsFinished()) {
+    EXPECT_THAT(ids(conversation), ElementsAre(2, 199));
+    Frames(1);
+  }
+  EXPECT_THAT(ids(conversation), ::testing::IsEmpty());
+  EXPECT_THAT(Draw(), ::testing::IsEmpty());
+  while (!other.IsFinished()) {
+    other.Update();
+    other.Advance();
+  }
+  EXPECT_TRUE(two.expired());
+  // Loaded again, as a retry does, it holds nothing until it shows again.
   ASSERT_EQ(conversation.Load("c.dat"), S_OK);
-  EXPECT_EQ(ConversationWindow::StandPictureTextures().at(2).Get(), two);
-  ConversationWindow::ReleaseResources();
-  EXPECT_TRUE(ConversationWindow::StandPictureTextures().empty());
+  EXPECT_THAT(ids(conversation), ::testing::IsEmpty());
+  Frames(1);
+  EXPECT_THAT(ids(conversation), ElementsAre(2, 199));
+  ASSERT_EQ(conversation.Load("c.dat"), S_OK);
+  EXPECT_THAT(ids(conversation), ::testing::IsEmpty());
 }
 
 TEST_F(ConversationWindowTest, InitialisingFailsWithoutAPictureOfTheWindow) {
