@@ -42,7 +42,8 @@ class System {
   virtual Clock& GetClock() = 0;
 };
 
-/// The real machine. It keeps the screen saver off for as long as it lives.
+/// The real machine. It keeps the screen saver off for as long as it lives, and makes the heap
+/// give large blocks back as they are freed (`ReturnLargeBlocksToTheSystem`).
 std::unique_ptr<System> CreateSystem();
 
 }  // namespace platform

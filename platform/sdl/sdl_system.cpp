@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/gl/gl_renderer.h"
+#include "platform/heap_policy.h"
 #include "platform/sdl/quit_signal.h"
 #include "platform/sdl/sdl_audio.h"
 #include "platform/sdl/sdl_error.h"
@@ -107,6 +108,9 @@ class SdlSystem final : public System {
 
 }  // namespace
 
-std::unique_ptr<System> CreateSystem() { return std::make_unique<SdlSystem>(); }
+std::unique_ptr<System> CreateSystem() {
+  ReturnLargeBlocksToTheSystem();
+  return std::make_unique<SdlSystem>();
+}
 
 }  // namespace platform

@@ -1,0 +1,11 @@
+#pragma once
+
+namespace platform {
+
+/// Lets every large block that is freed go back to the system at once. The allocator otherwise
+/// raises its threshold for mapping blocks of their own to the largest one freed so far, after
+/// which a decoded picture, or the rasteriser's copy of one, is carved out of the heap, and what a
+/// screen let go of stays resident for as long as anything lies above it.
+void ReturnLargeBlocksToTheSystem();
+
+}  // namespace platform
