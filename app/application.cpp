@@ -33,7 +33,7 @@ constexpr const char* kGameInitFailed = "ゲームの初期化に失敗しまし
 /// The engine's pictures, sounds and input devices, for as long as it lives.
 class EngineServices {
  public:
-  EngineServices(System& system, const GraphicsDevice& device) {
+  EngineServices(System& system, GraphicsDevice& device) {
     InitResourceManagers(system, device);
     InitInputDevices(system.GetInput());
   }

@@ -5,7 +5,7 @@
 
 namespace ostrel_game {
 
-void InitResourceManagers(platform::System& system, const platform::GraphicsDevice& device) {
+void InitResourceManagers(platform::System& system, platform::GraphicsDevice& device) {
   TextureManager::Instance().SetDevice(&device);
   SoundManager::Instance().InitDirectSound(system);
 }

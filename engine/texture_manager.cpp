@@ -130,6 +130,25 @@ void TextureManager::Prefetch(const std::string& path, platform::MipChain mips) 
                        }));
 }
 
+void TextureManager::SetDevice(platform::GraphicsDevice* device) {
+  device_ = device;
+  thread_ = std::this_thread::get_id();
+  // The first frame of a screen uploads everything it loaded: without this, every picture would
+  // be held twice until that frame ends.
+  if (device)
+    device->SetUploadListener([this](const platform::Texture& texture) { DropPixelsOf(texture); });
+}
+
+void TextureManager::DropPixelsOf(const platform::Texture& texture) {
+  if (std::this_thread::get_id() != thread_) return;
+  for (auto& [path, entry] : cache_) {
+    if (entry.image != texture) continue;
+    std::vector<std::uint8_t>().swap(entry.image->rgba);
+    std::vector<platform::Image>().swap(entry.image->mips);
+    return;
+  }
+}
+
 void TextureManager::DropUploadedPixels() {
   if (!device_) return;
   for (auto& [path, entry] : cache_) {

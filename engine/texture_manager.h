@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "platform/graphics_device.h"
 
@@ -55,8 +56,9 @@ class TextureManager {
  public:
   static TextureManager& Instance();
 
-  /// Every load fails while there is no device.
-  void SetDevice(const platform::GraphicsDevice* device) { device_ = device; }
+  /// Every load fails while there is no device. The thread that sets it is the manager's, and
+  /// the pixels of a picture that the device copies on that thread go at once.
+  void SetDevice(platform::GraphicsDevice* device);
   /// The first load of a path decides its mip levels; a picture drawn smaller than they allow
   /// still looks right, as the renderer then makes the levels itself.
   [[nodiscard]] HResult Load(const std::string& path, TextureHandle& out,
@@ -74,7 +76,7 @@ class TextureManager {
   void DropPrefetches() { prefetched_.clear(); }
   /// Lets go of the pixels of every picture that the device holds a copy of, as a picture drawn
   /// once is drawn from that copy for good. The main loop calls it after each frame, on the
-  /// thread that owns the device.
+  /// thread that owns the device, for what the loading screen's thread uploaded.
   void DropUploadedPixels();
 
   struct Decoded {
@@ -89,7 +91,12 @@ class TextureManager {
     std::int32_t refCount = 0;
   };
 
+  /// Lets go of the pixels of a picture the device has just copied, when it did so on the
+  /// manager's thread; then nothing else uses the cache meanwhile.
+  void DropPixelsOf(const platform::Texture& texture);
+
   const platform::GraphicsDevice* device_ = nullptr;
+  std::thread::id thread_;
   std::map<std::string, TextureEntry> cache_;
   /// Every handle that holds a picture of the cache.
   std::set<TextureHandle*> holders_;

@@ -39,6 +39,10 @@ class GraphicsDevice : public std::enable_shared_from_this<GraphicsDevice> {
   void AcquireOnThisThread() { renderer_->AcquireOnThisThread(); }
   /// See `Renderer::HoldsCopyOf`.
   bool HoldsCopyOf(const Texture& texture) const { return renderer_->HoldsCopyOf(texture); }
+  /// See `Renderer::SetUploadListener`.
+  void SetUploadListener(Renderer::UploadListener listener) {
+    renderer_->SetUploadListener(std::move(listener));
+  }
 
  private:
   std::unique_ptr<Renderer> renderer_;

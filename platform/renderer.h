@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 
 #include "platform/color.h"
@@ -83,6 +84,11 @@ class Renderer {
   /// Whether the renderer keeps a copy of the picture of its own, from which it draws it at any
   /// size, so that the picture's pixels are no longer needed.
   virtual bool HoldsCopyOf(const Texture& /*texture*/) const { return false; }
+
+  /// Told of each picture as soon as the renderer has made that copy, on the thread that draws,
+  /// so that its owner may let go of the pixels before the rest of the frame is uploaded.
+  using UploadListener = std::function<void(const Texture&)>;
+  virtual void SetUploadListener(UploadListener /*listener*/) {}
 };
 
 }  // namespace platform

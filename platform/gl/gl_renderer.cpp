@@ -124,6 +124,9 @@ class GlRenderer final : public Renderer {
   void ReleaseFromThisThread() override { SDL_GL_MakeCurrent(window_, nullptr); }
   void AcquireOnThisThread() override { SDL_GL_MakeCurrent(window_, context_.get()); }
   bool HoldsCopyOf(const Texture& texture) const override { return textures_.Holds(texture); }
+  void SetUploadListener(UploadListener listener) override {
+    textures_.SetUploadListener(std::move(listener));
+  }
 
  private:
   Size WindowSize() const {

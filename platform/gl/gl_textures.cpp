@@ -71,10 +71,11 @@ GlTextures::GlTextures() : anisotropyLimit_(QueryAnisotropyLimit()) {
 
 void GlTextures::Bind(const Texture& texture, bool sampledSmaller) {
   auto found = uploaded_.find(texture);
-  if (found != uploaded_.end()) {
-    glBindTexture(GL_TEXTURE_2D, found->second.name);
-  } else {
+  const bool first = found == uploaded_.end();
+  if (first) {
     found = uploaded_.emplace(texture, Upload(*texture)).first;
+  } else {
+    glBindTexture(GL_TEXTURE_2D, found->second.name);
   }
   if (sampledSmaller && !found->second.hasMips) {
     // A picture declared to be drawn at its own size, or made without levels, after all is not.
@@ -87,6 +88,8 @@ void GlTextures::Bind(const Texture& texture, bool sampledSmaller) {
     }
     found->second.hasMips = true;
   }
+  // The GL has copied the pixels by now.
+  if (first && listener_) listener_(texture);
 }
 
 void GlTextures::SetSampler(const SamplerState& state) const {

@@ -23,6 +23,7 @@ class GlTextures {
   void DeleteUnused();
   /// Whether the texture has been uploaded; its pixels are then no longer read.
   bool Holds(const Texture& texture) const { return uploaded_.contains(texture); }
+  void SetUploadListener(Renderer::UploadListener listener) { listener_ = std::move(listener); }
 
  private:
   struct Uploaded {
@@ -33,6 +34,7 @@ class GlTextures {
   static Uploaded Upload(const Image& image);
 
   std::map<std::weak_ptr<const Image>, Uploaded, std::owner_less<>> uploaded_;
+  Renderer::UploadListener listener_;
   GLuint sampler_ = 0;
   float anisotropyLimit_;
 };
