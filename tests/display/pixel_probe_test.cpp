@@ -235,6 +235,31 @@ TEST_P(PixelProbeTest, OnceTheDeviceHoldsACopyAPictureIsDrawnWithoutItsPixelsAtA
   ExpectPixel({0, 0, 0xFF404040});
 }
 
+TEST_P(PixelProbeTest, TheDeviceTellsOfEachPictureOnceAsSoonAsItHoldsACopy) {
+  const auto image = std::make_shared<Image>(RowImage({kWhite, kBlack, kBlack, kBlack}));
+  const Texture picture = image;
+  int told = 0;
+  device->SetUploadListener([&](const Texture& copied) {
+    ++told;
+    EXPECT_EQ(copied, picture);
+    EXPECT_TRUE(device->HoldsCopyOf(copied));
+    // As the texture manager does, while the frame still draws the picture smaller.
+    image->rgba.clear();
+  });
+  Render([&] {
+    batch->Draw(picture, {}, {}, {}, kWhite);
+    batch->SetTransform(MatrixScaling(0.25f, 1, 1));
+    batch->Draw(picture, {}, {}, {0, 10, 0}, kWhite);
+  });
+  EXPECT_EQ(told, 1);
+  ExpectPixel({1, 0, kBlack});
+  ExpectPixel({0, 10, 0xFF404040});
+  Render([&] { batch->Draw(picture, {}, {}, {}, kWhite); });
+  EXPECT_EQ(told, 1);
+  ExpectPixel({0, 0, kWhite});
+  device->SetUploadListener({});
+}
+
 TEST_P(PixelProbeTest, AnotherThreadCanTakeTheDeviceOverAndHandItBack) {
   device->ReleaseFromThisThread();
   std::thread([this] {

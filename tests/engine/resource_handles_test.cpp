@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <thread>
+
 #include "engine/resource_managers.h"
 #include "engine/texture_manager.h"
 #include "tests/support/headless_game.h"
@@ -30,6 +33,50 @@ class ResourceHandlesTest : public ::testing::Test, protected HeadlessGame {
     system.mixer->Mix(output);
   }
 };
+
+/// A renderer that copies each picture the first time it is drawn, as the GL does, and tells.
+class CopyingRenderer final : public platform::Renderer {
+ public:
+  HResult BeginFrame() override { return S_OK; }
+  void DrawSprites(std::span<const platform::Sprite> sprites,
+                   const platform::RenderState& /*state*/) override {
+    for (const platform::Sprite& sprite : sprites) {
+      if (held_.insert(sprite.texture).second && listener_) listener_(sprite.texture);
+    }
+  }
+  void EndFrame() override {}
+  void Present(const platform::Rect& /*destination*/) override {}
+  void ReleaseFromThisThread() override {}
+  void AcquireOnThisThread() override {}
+  bool HoldsCopyOf(const platform::Texture& texture) const override {
+    return held_.contains(texture);
+  }
+  void SetUploadListener(UploadListener listener) override { listener_ = std::move(listener); }
+
+ private:
+  std::set<platform::Texture> held_;
+  UploadListener listener_;
+};
+
+TEST_F(ResourceHandlesTest, APicturesPixelsGoOnceTheDeviceHasCopiedThemOnTheManagersThread) {
+  platform::GraphicsDevice copying(std::make_unique<CopyingRenderer>(), {1280, 720});
+  TextureManager::Instance().SetDevice(&copying);
+  TextureHandle drawnHere, drawnElsewhere;
+  ASSERT_EQ(drawnHere.Load("a.png"), S_OK);
+  ASSERT_EQ(drawnElsewhere.Load("b.png"), S_OK);
+  const auto draw = [&](const TextureHandle& picture) {
+    const platform::Sprite sprite{picture.Get()};
+    copying.DrawSprites(std::span(&sprite, 1));
+  };
+  draw(drawnHere);
+  EXPECT_TRUE(drawnHere.Get()->rgba.empty()) << "at once, before the frame ends";
+  // As the loading screen's thread draws while the manager's loads.
+  std::thread([&] { draw(drawnElsewhere); }).join();
+  EXPECT_FALSE(drawnElsewhere.Get()->rgba.empty());
+  TextureManager::Instance().DropUploadedPixels();
+  EXPECT_TRUE(drawnElsewhere.Get()->rgba.empty()) << "after the frame";
+  TextureManager::Instance().SetDevice(device.get());
+}
 
 TEST_F(ResourceHandlesTest, APictureLivesUntilItsLastHandleOrCopyLetsGo) {
   TextureHandle first, second, assigned;

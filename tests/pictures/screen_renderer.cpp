@@ -76,6 +76,10 @@ bool ScreenRenderer::HoldsCopyOf(const platform::Texture& texture) const {
   return renderer_->HoldsCopyOf(texture);
 }
 
+void ScreenRenderer::SetUploadListener(UploadListener listener) {
+  renderer_->SetUploadListener(std::move(listener));
+}
+
 platform::Image ScreenRenderer::ReadFrame() const {
   // The renderer leaves its back buffer bound once it has drawn a frame there.
   platform::Image bottomUp{kFrame.width, kFrame.height};

@@ -31,6 +31,7 @@ class ScreenRenderer final : public platform::Renderer {
   void ReleaseFromThisThread() override;
   void AcquireOnThisThread() override;
   bool HoldsCopyOf(const platform::Texture& texture) const override;
+  void SetUploadListener(UploadListener listener) override;
 
   /// The last frame ended, opaque, 1280x720.
   platform::Image ReadFrame() const;
