@@ -172,14 +172,15 @@ void ConversationWindow::Run() {
 }
 
 void ConversationWindow::Draw(platform::SpriteBatch& sprite) const {
-  if (entries_.empty() || !opened_ || finished_) return;
+  if (entries_.empty()) return;
   SharedResources& shared = Shared();
   sprite.SetTransform({});
   BeginBatch(sprite, platform::kSpriteBlendAndSort);
   sprite.Draw(shared.blackBack.Get(), {}, {}, {0, 0, kBackDepth},
               platform::WithAlpha(platform::kWhite, static_cast<std::int32_t>(backAlpha_)));
   sprite.Flush();
-  standPictures_.Draw(sprite, portraits_);
+  // Before the first frame and once closed the portraits are clear, and not held.
+  if (opened_ && !finished_) standPictures_.Draw(sprite, portraits_);
   sprite.Flush();
 
   const platform::Color windowColor =

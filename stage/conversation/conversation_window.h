@@ -48,7 +48,7 @@ class ConversationWindow {
   /// One frame as the stages drive it: `Update`, then `Advance` when player 1 presses
   /// `Decision`, and again while player 1 holds `Bom`, which skips ahead a line a frame.
   void Run();
-  /// Nothing before the first frame or once closed, when nothing of it shows.
+  /// No portraits before the first frame or once closed, when they are clear.
   void Draw(platform::SpriteBatch& sprite) const;
 
   /// Set once the last line has been read and the window has faded out.

@@ -329,6 +329,9 @@ TEST_F(ConversationWindowTest, PortraitsAreHeldFromTheFirstFrameUntilClosedFromI
   ConversationWindow other;
   ASSERT_EQ(other.Load("d.dat"), S_OK);
   EXPECT_THAT(ids(conversation), ::testing::IsEmpty());
+  debug.Take();
+  Draw();
+  EXPECT_EQ(debug.Take(), "") << "no portrait is looked for before the first frame";
   Frames(1);
   EXPECT_THAT(ids(conversation), ElementsAre(2, 199));
   EXPECT_THAT(ids(other), ::testing::IsEmpty());
@@ -347,7 +350,9 @@ TEST_F(ConversationWindowTest, PortraitsAreHeldFromTheFirstFrameUntilClosedFromI
     Frames(1);
   }
   EXPECT_THAT(ids(conversation), ::testing::IsEmpty());
-  EXPECT_THAT(Draw(), ::testing::IsEmpty());
+  debug.Take();
+  Draw();
+  EXPECT_EQ(debug.Take(), "") << "no portrait is looked for";
   while (!other.IsFinished()) {
     other.Update();
     other.Advance();
