@@ -62,12 +62,12 @@ void DifficultyWindow::Update(int player) {
   if (!state_.arrowGoingLeft && state_.arrowOffset >= kArrowSwing) state_.arrowGoingLeft = true;
   if (state_.arrowGoingLeft && state_.arrowOffset <= -kArrowSwing) state_.arrowGoingLeft = false;
 
-  if (JustPressed(LogicalKey::ButtonUp, player) && DifficultyCursor - 1 >= 0) {
-    --DifficultyCursor;
+  if (JustPressed(LogicalKey::ButtonUp, player) && cursor_ - 1 >= 0) {
+    --cursor_;
     select_.Play();
   }
-  if (JustPressed(LogicalKey::ButtonDown, player) && DifficultyCursor + 1 < kDifficultyCount) {
-    ++DifficultyCursor;
+  if (JustPressed(LogicalKey::ButtonDown, player) && cursor_ + 1 < kDifficultyCount) {
+    ++cursor_;
     select_.Play();
   }
   if (JustPressed(LogicalKey::Cancel, player)) {
@@ -95,8 +95,8 @@ void DifficultyWindow::Draw(platform::SpriteBatch& sprite, platform::Font& font)
 
 void DifficultyWindow::DrawNames(platform::SpriteBatch& sprite, platform::Font& font) {
   const platform::Matrix half = platform::MatrixScaling(kTextScale, kTextScale, 1);
-  sprite.SetTransform(half * platform::MatrixTranslation(kNamesX - 20 + state_.arrowOffset,
-                                                         RowY(DifficultyCursor) + 12, 0));
+  sprite.SetTransform(
+      half * platform::MatrixTranslation(kNamesX - 20 + state_.arrowOffset, RowY(cursor_) + 12, 0));
   sprite.Draw(arrow_.Get(), {}, {42, 62.5f, 0}, {0, 0, 0.04f}, platform::kWhite);
   for (int row = 0; row < kDifficultyCount; ++row) {
     DrawMenuText(sprite, font, DifficultyNames[row], {kNamesX, RowY(row), 0.01f, kTextScale}, {},
@@ -109,12 +109,12 @@ void DifficultyWindow::Reset() {
   state_.animating = false;
   state_.closing = false;
   state_.scale = 0;
-  DifficultyCursor = 1;
+  cursor_ = 1;
 }
 
 void DifficultyWindow::ResetForNewRun() {
   state_ = {};
-  DifficultyCursor = 1;
+  cursor_ = 1;
 }
 
 }  // namespace ostrel_game

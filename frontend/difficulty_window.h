@@ -14,9 +14,6 @@ namespace ostrel_game {
 inline constexpr std::array<std::string_view, kDifficultyCount> DifficultyNames = {
     "かんたん", "ふつう", "むずい", "すごくむずい", "じごく"};
 
-/// What the difficulty window points at. Its owner starts its stage at it on confirming.
-inline std::int32_t DifficultyCursor = 1;
-
 struct DifficultyWindowState {
   bool open = false;
   bool animating = false;
@@ -50,12 +47,17 @@ class DifficultyWindow {
   static void ResetForNewRun();
 
   static bool IsOpen() { return state_.open; }
+  /// The row the window points at: its owner starts its stage at this difficulty on confirming.
+  static std::int32_t Cursor() { return cursor_; }
   static const DifficultyWindowState& State() { return state_; }
 
  private:
   static void DrawNames(platform::SpriteBatch& sprite, platform::Font& font);
 
+  /// One window for the title and the main menu alike, for as long as the game runs: the arrow
+  /// swings on from one visit to the next; `Reset` puts the cursor back for each visit.
   static inline DifficultyWindowState state_;
+  static inline std::int32_t cursor_ = 1;
   static inline TextureHandle window_;
   static inline TextureHandle arrow_;
   static inline SoundHandle decision_;

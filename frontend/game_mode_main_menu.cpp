@@ -377,7 +377,7 @@ void GameModeMainMenu::ChangeWeapon(int player, int direction) {
 void GameModeMainMenu::StartScenario(std::int32_t scenario) {
   const OstrelParameters& record = GetUserData();
   const StageStart start{
-      .difficulty = DifficultyCursor,
+      .difficulty = DifficultyWindow::Cursor(),
       .player1 = SetupOf(record, 0),
       .twoPlayers = twoPlayers_,
       .maxHitPoint = record.maxHitPoint,
@@ -423,11 +423,11 @@ void GameModeMainMenu::ReleasePictures() {
 
 void GameModeMainMenu::BounceArrows() {
   for (int i = 0; i < 2; ++i) {
-    const float step = MainMenuArrowsGoRight[i] ? 1.0f : -1.0f;
+    const float step = arrowsGoRight_[i] ? 1.0f : -1.0f;
     arrowOffset_[i] += 3 * step;
     if (i == 1) weaponArrowScale_ += 0.01f * step;
-    if (MainMenuArrowsGoRight[i] && arrowOffset_[i] >= 20) MainMenuArrowsGoRight[i] = false;
-    if (!MainMenuArrowsGoRight[i] && arrowOffset_[i] <= -20) MainMenuArrowsGoRight[i] = true;
+    if (arrowsGoRight_[i] && arrowOffset_[i] >= 20) arrowsGoRight_[i] = false;
+    if (!arrowsGoRight_[i] && arrowOffset_[i] <= -20) arrowsGoRight_[i] = true;
   }
 }
 

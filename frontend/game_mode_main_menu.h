@@ -23,9 +23,6 @@ struct PreparePanel {
   float scale = 0;
 };
 
-/// Which way each of the menu's two bouncing arrows goes. It outlives every menu.
-inline std::array<bool, 2> MainMenuArrowsGoRight = {true, true};
-
 /// The preparation between stages: characters and weapons for each player, then a scenario and a
 /// difficulty to start. Every choice goes into the saved progress, which is written whenever a
 /// main menu is destroyed.
@@ -49,7 +46,14 @@ class GameModeMainMenu final : public GameModeBase {
   std::int32_t WeaponIndexCursor(int player) const { return weaponIndexCursor_[player]; }
   const std::array<PreparePanel, 3>& Panels() const { return panels_; }
 
+  /// Both arrows bounce rightward again, as at the start of the game.
+  static void ResetForNewRun() { arrowsGoRight_ = {true, true}; }
+
  private:
+  /// Which way each of the two bouncing arrows goes: every visit to a main menu goes on with the
+  /// last one's, for as long as the game runs, while their offsets start again from 0.
+  static inline std::array<bool, 2> arrowsGoRight_ = {true, true};
+
   void ReadPlayer(int player);
   void HandleKeys(int player);
   void OnLeft(int player);

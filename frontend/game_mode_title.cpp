@@ -227,7 +227,7 @@ void GameModeTitle::ChooseInPanel(int player) {
   // enemies' factors for it as it is built.
   // A new game starts afresh: the saved progress is neither read nor reset for it.
   const StageStart start{
-      .difficulty = DifficultyCursor,
+      .difficulty = DifficultyWindow::Cursor(),
       .player1 = {CharacterKind::Kappa, WeaponKind::AssaultRifle, 0, 1, 0},
       .twoPlayers = twoPlayers,
       .maxHitPoint = tunables::DefaultStatus::HitPoint,

@@ -93,7 +93,7 @@ TEST_F(DifficultyWindowTest, TheCursorStopsAtBothEndsSilently) {
                         {ButtonDown, 4, 0}, {ButtonUp, 3, 1}};
   for (const Case& c : cases) {
     const auto [selects, cancels] = SelectAndCancelDuring([&] { Step(c.key); });
-    EXPECT_EQ(DifficultyCursor, c.cursor);
+    EXPECT_EQ(DifficultyWindow::Cursor(), c.cursor);
     EXPECT_EQ(selects, c.selects) << "at " << c.cursor;
     EXPECT_EQ(cancels, 0);
   }
@@ -117,11 +117,11 @@ TEST_F(DifficultyWindowTest, CancelShrinksItShutAndTheChoiceStaysUntilReset) {
 
   // Opened again within the same visit, it shows the last choice.
   StepsUntilOpen();
-  EXPECT_EQ(DifficultyCursor, 2);
+  EXPECT_EQ(DifficultyWindow::Cursor(), 2);
   DifficultyWindow::Reset();
   EXPECT_FALSE(DifficultyWindow::IsOpen());
   EXPECT_EQ(DifficultyWindow::State().scale, 0);
-  EXPECT_EQ(DifficultyCursor, 1);
+  EXPECT_EQ(DifficultyWindow::Cursor(), 1);
 }
 
 TEST_F(DifficultyWindowTest, TheArrowSwingsTwelvePixelsEachWay) {
@@ -148,7 +148,7 @@ TEST_F(DifficultyWindowTest, TheArrowPointsAtTheChosenRowAsItSwingsAndTheNamesSt
       ASSERT_EQ(arrows.size(), 1u);
       const platform::Vec3 tip = arrows[0].Place(42, 62.5f);
       EXPECT_FLOAT_EQ(tip.x, 480 + DifficultyWindow::State().arrowOffset);
-      EXPECT_FLOAT_EQ(tip.y, 200 + 70 * DifficultyCursor + 12);
+      EXPECT_FLOAT_EQ(tip.y, 200 + 70 * DifficultyWindow::Cursor() + 12);
       Step();
     }
     Step(ButtonDown);

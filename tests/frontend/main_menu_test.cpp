@@ -281,6 +281,32 @@ TEST_F(MainMenuTest, TheArrowsSwingThreePixelsAFrameAndTurnBeyondTwenty) {
   EXPECT_GE(turns, 2);
 }
 
+TEST_F(MainMenuTest, ANewMenusArrowsGoOnTheWayTheLastMenusWentUntilTheGameStartsAgain) {
+  const auto offset = [this] {
+    return Of(Drawn(), "data/texture/arrow.png").at(0).Place(42, 62.5f).x - 880;
+  };
+  const auto swing = [&] {
+    std::vector<float> offsets;
+    for (int frame = 0; frame < 8; ++frame) {
+      offsets.push_back(offset());
+      Frame();
+    }
+    return offsets;
+  };
+  const auto leaveGoingLeft = [&] {
+    for (float last = offset(); Frame(), offset() > last;) last = offset();
+  };
+  StartMenu({});
+  leaveGoingLeft();
+  StartMenu({});
+  EXPECT_THAT(swing(), ElementsAre(0, -3, -6, -9, -12, -15, -18, -21))
+      << "each visit's offsets start at 0, but not its directions";
+  leaveGoingLeft();
+  GameModeMainMenu::ResetForNewRun();
+  StartMenu({});
+  EXPECT_THAT(swing(), ElementsAre(0, 3, 6, 9, 12, 15, 18, 21));
+}
+
 TEST_F(MainMenuTest, EachPlayersStandPictureStandsAtSixTenthsOnTheirSide) {
   StartMenu({.playerCharacter = {CharacterKind::Yuko, CharacterKind::Kappa}}, true);
   Choose(0);
@@ -356,7 +382,7 @@ TEST_F(MainMenuTest, TheScenarioCursorStopsAtTheFirstClosedScenario) {
   EXPECT_TRUE(DifficultyWindow::IsOpen());
   Tap(ButtonUp);
   EXPECT_EQ(Menu().ScenarioCursor(), 1);
-  EXPECT_EQ(DifficultyCursor, 0);
+  EXPECT_EQ(DifficultyWindow::Cursor(), 0);
   EXPECT_EQ(SoundsOf([&] { Tap(Cancel); }).cancel, 1);
   EXPECT_EQ(Menu().Screen(), ScenarioSelect);
   Frames(12);

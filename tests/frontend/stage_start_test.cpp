@@ -102,7 +102,7 @@ TEST_F(StageStartTest, ANewGameStartsTheFirstStageWithFixedSetUpsAndLeavesThePro
   EXPECT_EQ(stage->SharedMax().value,
             static_cast<std::uint32_t>(tunables::DefaultStatus::HitPoint.Get()));
   EXPECT_EQ(GetUserData(), saved);
-  EXPECT_EQ(DifficultyCursor, 1) << "the next visit starts on ふつう";
+  EXPECT_EQ(DifficultyWindow::Cursor(), 1) << "the next visit starts on ふつう";
   EXPECT_FALSE(DifficultyWindow::IsOpen());
 }
 

@@ -275,7 +275,7 @@ TEST_F(TitleTest, ANewGameAsksForTheDifficultyAndTakesItEvenWhileTheWindowGrows)
   Frames(4);
   EXPECT_EQ(DifficultyWindow::State().scale, 1.0f);
   Tap(ButtonDown);
-  EXPECT_EQ(DifficultyCursor, 2);
+  EXPECT_EQ(DifficultyWindow::Cursor(), 2);
   // Neither the cursor of the panel nor the panel itself answers while the window is open.
   EXPECT_EQ(Title().State(), PlayerCountSelect);
   Tap(Cancel);

@@ -57,7 +57,7 @@ void StartAsAFreshRun() {
   MenuPinwheelAngle = 0;
 
   DifficultyWindow::ResetForNewRun();
-  MainMenuArrowsGoRight = {true, true};
+  GameModeMainMenu::ResetForNewRun();
   ForgetUserData();
 }
 
