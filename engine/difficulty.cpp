@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "engine/parameter_file.h"
-
 namespace ostrel_game {
 
-DifficultyLevel ReadDifficulty(std::int32_t difficulty) {
+DifficultyLevel ReadDifficulty(std::int32_t difficulty, const ParameterFile& file) {
   std::string prefix = "Difficulty";
   if (difficulty >= 0 && difficulty < kDifficultyCount) {
     prefix.append(kDifficultyWords[difficulty]).push_back('.');
   }
-  const ParameterFile& file = ParameterFile::Instance();
   return {.difficulty = difficulty,
           .enemyHitpointMagni = file.GetFloat(prefix + "EnemyHitpointMagni"),
           .enemyAttackPowerMagni = file.GetFloat(prefix + "EnemyAttackPowerMagni")};

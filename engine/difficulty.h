@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/parameter_file.h"
+
 namespace ostrel_game {
 
 inline constexpr std::int32_t kDifficultyCount = 5;
@@ -24,7 +26,8 @@ struct DifficultyLevel {
   float enemyAttackPowerMagni = 1.0f;
 };
 
-/// `difficulty` with its two factors from the tuning file; an unknown one has factors of 0.
-DifficultyLevel ReadDifficulty(std::int32_t difficulty);
+/// `difficulty` with its two factors from `file`; an unknown one has factors of 0.
+DifficultyLevel ReadDifficulty(std::int32_t difficulty,
+                               const ParameterFile& file = ParameterFile::Instance());
 
 }  // namespace ostrel_game

@@ -18,6 +18,7 @@ inline const FloatTunable MortalAttackMove{"Kappa.MortalAttackMove"};
 inline const FloatTunable MortalAttackWidth{"Kappa.MortalAttackWidth"};
 inline const IntTunable MortalAttackPower{"Kappa.MortalAttackPower"};
 inline const IntTunable MortalAttackBeforeStop{"Kappa.MortalAttackBeforeStop"};
+inline const IntTunable MortalAttackAfterStop{"Kappa.MortalAttackAfterStop"};
 }  // namespace Kappa
 
 namespace Yuko {

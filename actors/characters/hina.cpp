@@ -19,11 +19,11 @@ constexpr float kSnackOffset = 50;
 
 }  // namespace
 
-Hina::Hina(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage)
-    : PlacingCharacter(kHinaProfile, setup, playerIndex, stage,
-                       ParameterFile::Instance().GetInt("Hina.MortalAttackAmmo"),
-                       "data/texture/mortalattack_interface_zashiki.png",
-                       "data/texture/face_zashiki.png") {
+Hina::Hina(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage,
+           const ParameterFile& file)
+    : PlacingCharacter(
+          kHinaProfile, setup, playerIndex, stage, file, file.GetInt("Hina.MortalAttackAmmo"),
+          "data/texture/mortalattack_interface_zashiki.png", "data/texture/face_zashiki.png") {
   mortalAttackRecharges_ = false;
 }
 

@@ -8,7 +8,8 @@ namespace ostrel_game {
 /// lasts the whole stage.
 class Hina final : public PlacingCharacter {
  public:
-  Hina(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage);
+  Hina(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage,
+       const ParameterFile& file = ParameterFile::Instance());
 
  protected:
   void Place() override;

@@ -32,8 +32,9 @@ constexpr float kSlashDepth = 0.06f;
 
 }  // namespace
 
-Kappa::Kappa(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage)
-    : SheetCharacter(kKappaProfile, setup, playerIndex, stage,
+Kappa::Kappa(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage,
+             const ParameterFile& file)
+    : SheetCharacter(kKappaProfile, setup, playerIndex, stage, file,
                      /*mortalAttackStockMax=*/1, "data/texture/mortalattack_interface_kappa.png",
                      "data/texture/face_kappa.png") {}
 
@@ -50,9 +51,7 @@ std::int32_t Kappa::BeforeStop() {
 }
 
 std::int32_t Kappa::AfterStop() {
-  static const std::int32_t frames =
-      ParameterFile::Instance().GetInt("Kappa.MortalAttackAfterStop");
-  return std::max(1, frames);
+  return std::max(1, tunables::Kappa::MortalAttackAfterStop.Get());
 }
 
 HResult Kappa::InitCharacter() {

@@ -7,7 +7,8 @@ namespace ostrel_game {
 /// The kappa. His special attack dashes forward and cuts every enemy along the path.
 class Kappa final : public SheetCharacter {
  public:
-  Kappa(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage);
+  Kappa(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage,
+        const ParameterFile& file = ParameterFile::Instance());
   ~Kappa() override;
 
   /// Grows with the difficulty; worked out at every hit.

@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "app/batch.h"
-#include "engine/parameter_file.h"
 #include "stage/physics/box2d_manager.h"
 
 namespace ostrel_game {
@@ -17,23 +16,24 @@ std::string KeyOf(const CharacterProfile& profile, const char* name) {
   return std::string(profile.section) + "." + name;
 }
 
-const ParameterFile& Parameters() { return ParameterFile::Instance(); }
-
 }  // namespace
 
 SheetCharacter::SheetCharacter(const CharacterProfile& profile, const PlayerSetup& setup,
                                int playerIndex, const CharacterStage& stage,
-                               std::int32_t mortalAttackStockMax, std::string mortalAttackIconPath,
-                               std::string facePath)
-    : CharacterBase(setup, playerIndex, stage, Parameters().GetFloat(KeyOf(profile, "MoveSpeed")),
-                    Parameters().GetString(KeyOf(profile, "MortalAttackName")),
-                    mortalAttackStockMax,
-                    Parameters().GetInt(KeyOf(profile, "MortalAttackReloadTime")),
+                               const ParameterFile& file, std::int32_t mortalAttackStockMax,
+                               std::string mortalAttackIconPath, std::string facePath)
+    : CharacterBase(setup, playerIndex, stage, file.GetFloat(KeyOf(profile, "MoveSpeed")),
+                    file.GetString(KeyOf(profile, "MortalAttackName")), mortalAttackStockMax,
+                    file.GetInt(KeyOf(profile, "MortalAttackReloadTime")),
                     std::move(mortalAttackIconPath), std::move(facePath)),
-      profile_(profile) {}
+      profile_(profile),
+      bodyTuning_(ReadBody(profile, file)) {}
 
-float SheetCharacter::Key(const char* name) const {
-  return Parameters().GetFloat(KeyOf(profile_, name));
+SheetCharacter::BodyTuning SheetCharacter::ReadBody(const CharacterProfile& profile,
+                                                    const ParameterFile& file) {
+  const auto key = [&](const char* name) { return file.GetFloat(KeyOf(profile, name)); };
+  return {key("BodyRadius"),      key("BodyDensity"),        key("BodyFriction"),
+          key("BodyRestitution"), key("BodyAngularDamping"), key("BodyLinearDamping")};
 }
 
 HResult SheetCharacter::InitCharacter() {
@@ -43,11 +43,11 @@ HResult SheetCharacter::InitCharacter() {
 }
 
 void SheetCharacter::CreateBody() {
-  const box2d::FixtureTemplate fixture{Key("BodyDensity"), Key("BodyFriction"),
-                                       Key("BodyRestitution"), box2d::CollisionCategory::Character,
-                                       0};
-  body_ = world_->CreateDynamicCircleBody(*this, 0, 0, kStartAngle, Key("BodyRadius"), fixture);
-  body_->SetDamping(Key("BodyAngularDamping"), box2d::ToMetres(Key("BodyLinearDamping")));
+  const BodyTuning& tuning = bodyTuning_;
+  const box2d::FixtureTemplate fixture{tuning.density, tuning.friction, tuning.restitution,
+                                       box2d::CollisionCategory::Character, 0};
+  body_ = world_->CreateDynamicCircleBody(*this, 0, 0, kStartAngle, tuning.radius, fixture);
+  body_->SetDamping(tuning.angularDamping, box2d::ToMetres(tuning.linearDamping));
   // Contacts never turn a character; only its player does.
   body_->SetFixedRotation(true);
   UpdateMatrices();

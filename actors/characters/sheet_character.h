@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/characters/character_base.h"
+#include "engine/parameter_file.h"
 #include "engine/tunable.h"
 
 namespace ostrel_game {
@@ -25,10 +26,11 @@ struct CharacterProfile {
 /// A character drawn from the first cell of its sheet, with a circle body and an impulse dodge.
 class SheetCharacter : public CharacterBase {
  protected:
-  /// Reads the section's keys for the base.
+  /// Reads the section's keys of `file` for the base and the body.
   SheetCharacter(const CharacterProfile& profile, const PlayerSetup& setup, int playerIndex,
-                 const CharacterStage& stage, std::int32_t mortalAttackStockMax,
-                 std::string mortalAttackIconPath, std::string facePath);
+                 const CharacterStage& stage, const ParameterFile& file,
+                 std::int32_t mortalAttackStockMax, std::string mortalAttackIconPath,
+                 std::string facePath);
 
   /// The sheet, then `LoadCharacterResources`, then a new body.
   [[nodiscard]] HResult InitCharacter() override;
@@ -39,17 +41,26 @@ class SheetCharacter : public CharacterBase {
   void StartDodge(float angle) override;
   bool UpdateDodge() override;
 
-  /// A number of the character's section of the tuning file.
-  float Key(const char* name) const;
-
   /// Frames of the present dodge or special attack.
   std::int32_t actionCounter_ = 0;
   TextureHandle sheet_;
 
  private:
+  /// The body's keys of the section, in pixels.
+  struct BodyTuning {
+    float radius = 0;
+    float density = 0;
+    float friction = 0;
+    float restitution = 0;
+    float angularDamping = 0;
+    float linearDamping = 0;
+  };
+  static BodyTuning ReadBody(const CharacterProfile& profile, const ParameterFile& file);
+
   void CreateBody();
 
   const CharacterProfile& profile_;
+  const BodyTuning bodyTuning_;
 };
 
 /// A character whose special attack sets something down on its tenth frame.

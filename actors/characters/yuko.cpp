@@ -16,11 +16,11 @@ const CharacterProfile kYukoProfile{"Yuko",
 
 }  // namespace
 
-Yuko::Yuko(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage)
-    : PlacingCharacter(kYukoProfile, setup, playerIndex, stage,
-                       ParameterFile::Instance().GetInt("Yuko.MortalAttackAmmo"),
-                       "data/texture/mortalattack_interface_azuki.png",
-                       "data/texture/face_azuki.png") {}
+Yuko::Yuko(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage,
+           const ParameterFile& file)
+    : PlacingCharacter(
+          kYukoProfile, setup, playerIndex, stage, file, file.GetInt("Yuko.MortalAttackAmmo"),
+          "data/texture/mortalattack_interface_azuki.png", "data/texture/face_azuki.png") {}
 
 Yuko::~Yuko() = default;
 

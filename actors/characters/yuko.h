@@ -7,7 +7,8 @@ namespace ostrel_game {
 /// The azuki-arai. Her special attack sets down a turret that fires at the nearest enemy.
 class Yuko final : public PlacingCharacter {
  public:
-  Yuko(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage);
+  Yuko(const PlayerSetup& setup, int playerIndex, const CharacterStage& stage,
+       const ParameterFile& file = ParameterFile::Instance());
   ~Yuko() override;
 
  protected:

@@ -10,20 +10,21 @@
 namespace ostrel_game {
 namespace {
 
-std::shared_ptr<EnemyBase> Make(EnemyType type, const DifficultyLevel& level) {
+std::shared_ptr<EnemyBase> Make(EnemyType type, const DifficultyLevel& level,
+                                const ParameterFile& file) {
   switch (type) {
     case EnemyType::GeneralEnemy:
-      return CreatePooled<GeneralEnemy>(level);
+      return CreatePooled<GeneralEnemy>(level, file);
     case EnemyType::MedamaEnemy:
-      return CreatePooled<MedamaEnemy>(level);
+      return CreatePooled<MedamaEnemy>(level, file);
     case EnemyType::MedamasUbordinateEnemy:
-      return CreatePooled<MedamasUbordinateEnemy>(level);
+      return CreatePooled<MedamasUbordinateEnemy>(level, file);
     case EnemyType::SnowSlaveBurst:
-      return CreatePooled<SnowSlaveEnemy>(0, level);
+      return CreatePooled<SnowSlaveEnemy>(0, level, file);
     case EnemyType::SnowSlaveFan:
-      return CreatePooled<SnowSlaveEnemy>(1, level);
+      return CreatePooled<SnowSlaveEnemy>(1, level, file);
     case EnemyType::SiraYukiEnemy:
-      return CreatePooled<SiraYukiEnemy>(level);
+      return CreatePooled<SiraYukiEnemy>(level, file);
   }
   return {};
 }
@@ -33,8 +34,8 @@ std::shared_ptr<EnemyBase> Make(EnemyType type, const DifficultyLevel& level) {
 std::shared_ptr<EnemyBase> CreateEnemy(EnemyType type, const DifficultyLevel& level,
                                        box2d::Box2DManager& world, EnemyBulletManager& enemyBullets,
                                        EffectList& effects, ObjectManager& objects,
-                                       const platform::Vec2& position) {
-  std::shared_ptr<EnemyBase> enemy = Make(type, level);
+                                       const platform::Vec2& position, const ParameterFile& file) {
+  std::shared_ptr<EnemyBase> enemy = Make(type, level, file);
   if (enemy) enemy->Start(world, enemyBullets, effects, objects, position);
   return enemy;
 }

@@ -6,7 +6,6 @@
 #include "actors/effects/burst_effects.h"
 #include "actors/effects/effect_list.h"
 #include "actors/enemies/difficulty_scaling.h"
-#include "engine/parameter_file.h"
 #include "stage/physics/box2d_manager.h"
 
 namespace ostrel_game {
@@ -18,8 +17,9 @@ constexpr float kFacingUp = -std::numbers::pi_v<float> / 2;
 
 }  // namespace
 
-std::int32_t EnemyBase::ScaledHitPoint(const char* key, const DifficultyLevel& level) {
-  return ScaleByDifficulty(ParameterFile::Instance().GetInt(key), level.enemyHitpointMagni);
+std::int32_t EnemyBase::ScaledHitPoint(const char* key, const DifficultyLevel& level,
+                                       const ParameterFile& file) {
+  return ScaleByDifficulty(file.GetInt(key), level.enemyHitpointMagni);
 }
 
 std::int32_t EnemyBase::ScaledAttackPower(std::int32_t power, const DifficultyLevel& level) {

@@ -75,8 +75,9 @@ class EnemyBase : public box2d::ObjectOnBox2D {
   explicit EnemyBase(std::int32_t maxHitPoint)
       : maxHitPoint_(maxHitPoint), hitPoint_(maxHitPoint) {}
 
-  /// The hit points under `key` of the tuning file, times the difficulty's factor.
-  static std::int32_t ScaledHitPoint(const char* key, const DifficultyLevel& level);
+  /// The hit points under `key` of `file`, times the difficulty's factor.
+  static std::int32_t ScaledHitPoint(const char* key, const DifficultyLevel& level,
+                                     const ParameterFile& file);
   /// A shot's attack power times the difficulty's factor.
   static std::int32_t ScaledAttackPower(std::int32_t power, const DifficultyLevel& level);
   /// What the tuning file says of an enemy's round body.

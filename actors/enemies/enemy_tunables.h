@@ -60,6 +60,7 @@ inline const IntTunable ItemDropProbability{"MedamasUbordinate.ItemDropProbabili
 namespace EnemyLisarBullet {
 inline const IntTunable AttackPower{"EnemyLisarBullet.AttackPower"};
 inline const IntTunable BulletShotCount{"EnemyLisarBullet.BulletShotCount"};
+inline const IntTunable SurvivalCountMax{"EnemyLisarBullet.SurvivalCountMax"};
 inline const FloatTunable MoveSpeed{"EnemyLisarBullet.MoveSpeed"};
 }  // namespace EnemyLisarBullet
 

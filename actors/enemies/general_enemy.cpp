@@ -46,8 +46,8 @@ float Speed(const box2d::Body& body) { return Length(body.GetVelocityPixels()); 
 
 }  // namespace
 
-GeneralEnemy::GeneralEnemy(const DifficultyLevel& level)
-    : EnemyBase(ScaledHitPoint("GeneralEnemy.HitPoint", level)),
+GeneralEnemy::GeneralEnemy(const DifficultyLevel& level, const ParameterFile& file)
+    : EnemyBase(ScaledHitPoint("GeneralEnemy.HitPoint", level, file)),
       shotPower_(ScaledAttackPower(Shot::AttackPower, level)) {}
 
 HResult GeneralEnemy::LoadResources() {

@@ -29,7 +29,8 @@ class GeneralEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<
   static constexpr std::int16_t kNoTarget = 999;
 
   /// Its hit points and shots as `level` makes them.
-  explicit GeneralEnemy(const DifficultyLevel& level);
+  explicit GeneralEnemy(const DifficultyLevel& level,
+                        const ParameterFile& file = ParameterFile::Instance());
 
   /// What every general enemy shares; the `EnemyManager` loads it for a stage.
   [[nodiscard]] static HResult LoadResources();

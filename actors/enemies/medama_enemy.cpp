@@ -64,8 +64,8 @@ constexpr float kBeamHalfWidth = 5.67f;
 }  // namespace
 
 /// Hurts what the beam's box covers, the eye itself excepted.
-MedamaEnemy::MedamaEnemy(const DifficultyLevel& level)
-    : EnemyBase(ScaledHitPoint("CodeMedama.HitPoint", level)),
+MedamaEnemy::MedamaEnemy(const DifficultyLevel& level, const ParameterFile& file)
+    : EnemyBase(ScaledHitPoint("CodeMedama.HitPoint", level, file)),
       oddPower_(ScaledAttackPower(Odd::AttackPower, level)),
       evenPower_(ScaledAttackPower(Even::AttackPower, level)),
       omniPower_(ScaledAttackPower(Omni::AttackPower, level)),

@@ -30,7 +30,8 @@ enum class MedamaBeamPhase : std::int32_t { Warning = 0, Opening = 1, Firing = 2
 class MedamaEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<MedamaEnemy> {
  public:
   /// Its hit points and shots as `level` makes them.
-  explicit MedamaEnemy(const DifficultyLevel& level);
+  explicit MedamaEnemy(const DifficultyLevel& level,
+                       const ParameterFile& file = ParameterFile::Instance());
 
   [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();

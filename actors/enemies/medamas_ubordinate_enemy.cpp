@@ -41,8 +41,9 @@ float Speed(const box2d::Body& body) { return Length(body.GetVelocityPixels()); 
 
 }  // namespace
 
-MedamasUbordinateEnemy::MedamasUbordinateEnemy(const DifficultyLevel& level)
-    : EnemyBase(ScaledHitPoint("MedamasUbordinate.HitPoint", level)),
+MedamasUbordinateEnemy::MedamasUbordinateEnemy(const DifficultyLevel& level,
+                                               const ParameterFile& file)
+    : EnemyBase(ScaledHitPoint("MedamasUbordinate.HitPoint", level, file)),
       shotPower_(ScaledAttackPower(Laser::AttackPower, level)) {}
 
 HResult MedamasUbordinateEnemy::LoadResources() {

@@ -28,7 +28,8 @@ class MedamasUbordinateEnemy final : public EnemyBase,
   static constexpr std::int16_t kNoTarget = 999;
 
   /// Its hit points and shots as `level` makes them.
-  explicit MedamasUbordinateEnemy(const DifficultyLevel& level);
+  explicit MedamasUbordinateEnemy(const DifficultyLevel& level,
+                                  const ParameterFile& file = ParameterFile::Instance());
 
   [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();

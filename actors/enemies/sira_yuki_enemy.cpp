@@ -45,24 +45,23 @@ constexpr std::int32_t kBurstFrames = 120;
 constexpr float kStreamSpread = 80;
 constexpr float kFlashSpin = 0.2f;
 
-std::int32_t DoubleScaledHitPoint(const DifficultyLevel& level) {
-  const std::int32_t once = ScaleByDifficulty(
-      ParameterFile::Instance().GetInt("EnemySirayukiSougi.HitPoint"), level.enemyHitpointMagni);
+std::int32_t DoubleScaledHitPoint(const DifficultyLevel& level, const ParameterFile& file) {
+  const std::int32_t once =
+      ScaleByDifficulty(file.GetInt("EnemySirayukiSougi.HitPoint"), level.enemyHitpointMagni);
   return ScaleByDifficulty(once, level.enemyHitpointMagni);
 }
 
-std::int32_t FullBarrierAt(const DifficultyLevel& level) {
-  const std::int32_t barrier =
-      ScaleByDifficulty(ParameterFile::Instance().GetInt("EnemySirayukiSougi.IceBaryaMaxHelth"),
-                        level.enemyHitpointMagni);
+std::int32_t FullBarrierAt(const DifficultyLevel& level, const ParameterFile& file) {
+  const std::int32_t barrier = ScaleByDifficulty(file.GetInt("EnemySirayukiSougi.IceBaryaMaxHelth"),
+                                                 level.enemyHitpointMagni);
   return level.difficulty >= kHalfBarrierDifficulty ? barrier / 2 : barrier;
 }
 
 }  // namespace
 
-SiraYukiEnemy::SiraYukiEnemy(const DifficultyLevel& level)
-    : EnemyBase(DoubleScaledHitPoint(level)),
-      fullBarrier_(FullBarrierAt(level)),
+SiraYukiEnemy::SiraYukiEnemy(const DifficultyLevel& level, const ParameterFile& file)
+    : EnemyBase(DoubleScaledHitPoint(level, file)),
+      fullBarrier_(FullBarrierAt(level, file)),
       icePower_(ScaledAttackPower(tunables::EnemyIceBullet::AttackPower, level)) {}
 
 HResult SiraYukiEnemy::LoadResources() {

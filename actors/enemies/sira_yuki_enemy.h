@@ -35,7 +35,8 @@ enum class SiraYukiEnemyMode : std::int32_t {
 class SiraYukiEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<SiraYukiEnemy> {
  public:
   /// Its hit points and shots as `level` makes them.
-  explicit SiraYukiEnemy(const DifficultyLevel& level);
+  explicit SiraYukiEnemy(const DifficultyLevel& level,
+                         const ParameterFile& file = ParameterFile::Instance());
 
   [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();

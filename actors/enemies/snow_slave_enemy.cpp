@@ -45,8 +45,9 @@ constexpr std::int32_t kFanHalfSide = 35;
 
 }  // namespace
 
-SnowSlaveEnemy::SnowSlaveEnemy(std::int32_t variant, const DifficultyLevel& level)
-    : EnemyBase(ScaledHitPoint("SnowSlaveEnemy.HitPoint", level)),
+SnowSlaveEnemy::SnowSlaveEnemy(std::int32_t variant, const DifficultyLevel& level,
+                               const ParameterFile& file)
+    : EnemyBase(ScaledHitPoint("SnowSlaveEnemy.HitPoint", level, file)),
       shotPower_(ScaledAttackPower(Tune::BulletPower, level)),
       shot2Power_(ScaledAttackPower(Tune::Bullet2Power, level)),
       variant_(variant) {}

@@ -31,7 +31,8 @@ enum class SnowSlaveEnemyState : std::int32_t {
 class SnowSlaveEnemy final : public EnemyBase, public varnellibrary::ObjectOnPool<SnowSlaveEnemy> {
  public:
   /// 0 for the burst, 1 for the fan.
-  SnowSlaveEnemy(std::int32_t variant, const DifficultyLevel& level);
+  SnowSlaveEnemy(std::int32_t variant, const DifficultyLevel& level,
+                 const ParameterFile& file = ParameterFile::Instance());
 
   [[nodiscard]] static HResult LoadResources();
   static void ReleaseResources();

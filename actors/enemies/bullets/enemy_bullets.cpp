@@ -1,7 +1,6 @@
 #include "actors/enemies/bullets/enemy_bullets.h"
 
 #include "actors/enemies/enemy_tunables.h"
-#include "engine/parameter_file.h"
 #include "engine/random.h"
 
 namespace ostrel_game {
@@ -38,13 +37,6 @@ constexpr float kDegrees = 0.017453292f;
                                const char* soundPath) {
   if (Failed(picture.Load(picturePath)) || Failed(sound.Load(soundPath))) return E_FAIL;
   return S_OK;
-}
-
-/// The laser's life in frames, or 0 for none.
-std::int32_t LaserLifetime() {
-  static const std::int32_t frames =
-      ParameterFile::Instance().GetInt("EnemyLisarBullet.SurvivalCountMax");
-  return frames;
 }
 
 }  // namespace
@@ -164,7 +156,8 @@ void EnemyLaserBullet::ReleaseResources() {
 
 bool EnemyLaserBullet::Update() {
   ++age_;
-  const std::int32_t lifetime = LaserLifetime();
+  // The laser's life in frames, or 0 for none.
+  const std::int32_t lifetime = tunables::EnemyLisarBullet::SurvivalCountMax;
   return !dead_ && (lifetime <= 0 || age_ < lifetime);
 }
 
