@@ -13,17 +13,23 @@ bool HasPixels(const Image& image) {
          image.rgba.size() == static_cast<std::size_t>(image.width) * image.height * 4;
 }
 
-std::uint8_t AlphaAt(const Image& image, int x, int y) {
-  return image.rgba[(static_cast<std::size_t>(y) * image.width + x) * 4 + 3];
+/// Whether `test` holds for the alpha of every pixel of `area`. These scans cover whole pictures at
+/// every stage start, so they read each row through a pointer rather than by checked index.
+template <class Test>
+bool EveryAlpha(const Image& image, const Rect& area, Test test) {
+  const std::size_t rowBytes = static_cast<std::size_t>(std::max(area.right - area.left, 0)) * 4;
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::uint8_t* const row =
+        image.rgba.data() + (static_cast<std::size_t>(y) * image.width + area.left) * 4;
+    for (std::size_t alpha = 3; alpha < rowBytes; alpha += 4) {
+      if (!test(row[alpha])) return false;
+    }
+  }
+  return true;
 }
 
 bool AnyVisible(const Image& image, const Rect& area) {
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      if (AlphaAt(image, x, y) != 0) return true;
-    }
-  }
-  return false;
+  return !EveryAlpha(image, area, [](std::uint8_t alpha) { return alpha == 0; });
 }
 
 /// The runs of visible tiles along one row of tiles, as pixel columns [left, right).
@@ -48,12 +54,7 @@ bool IsOpaqueArea(const Image& image, const Rect& area) {
       area.bottom > image.height) {
     return false;
   }
-  for (int y = area.top; y < area.bottom; ++y) {
-    for (int x = area.left; x < area.right; ++x) {
-      if (AlphaAt(image, x, y) != kFullAlpha) return false;
-    }
-  }
-  return true;
+  return EveryAlpha(image, area, [](std::uint8_t alpha) { return alpha == kFullAlpha; });
 }
 
 std::vector<Rect> VisibleAreas(const Image& image, int tile) {

@@ -41,7 +41,7 @@ Kappa::Kappa(const PlayerSetup& setup, int playerIndex, const CharacterStage& st
 Kappa::~Kappa() { Flash1::Picture.Release(); }
 
 int Kappa::GetMortalAttackPower() const {
-  return tunables::Kappa::MortalAttackPower * PlayerAttackFactor(Difficulty());
+  return ScaledPlayerAttack(tunables::Kappa::MortalAttackPower, Difficulty());
 }
 
 // Without a frame of standing on either side the dash would never start, or the attack would end
@@ -79,8 +79,9 @@ void Kappa::StartMortalAttack() {
 }
 
 bool Kappa::UpdateMortalAttack() {
-  const std::int32_t frame = ++actionCounter_;
-  const std::int32_t before = BeforeStop();
+  // In 64 bits: a damaged tuning file's stops may be as long as the type allows.
+  const std::int64_t frame = ++actionCounter_;
+  const std::int64_t before = BeforeStop();
   if (frame >= before + AfterStop() + kDashFrames) {
     slashActive_ = false;
     return false;
@@ -98,7 +99,7 @@ bool Kappa::UpdateMortalAttack() {
 }
 
 void Kappa::CancelMortalAttack() {
-  const std::int32_t before = BeforeStop();
+  const std::int64_t before = BeforeStop();
   if (actionCounter_ >= before && actionCounter_ < before + kDashFrames) EndDash();
   slashActive_ = false;
 }

@@ -34,7 +34,7 @@ float Side(float angle, const platform::Vec2& d) {
 }  // namespace
 
 PlayerTurret::PlayerTurret(std::int32_t difficulty)
-    : bulletParameters_{turret::AttackPower * PlayerAttackFactor(difficulty), turret::BulletSpeed,
+    : bulletParameters_{ScaledPlayerAttack(turret::AttackPower, difficulty), turret::BulletSpeed,
                         turret::BulletAliveFrameNum},
       ammo_(turret::AmmoMax) {}
 

@@ -5,6 +5,7 @@
 
 #include "actors/bullets/normal_bullet.h"
 #include "actors/effects/burst_effects.h"
+#include "actors/enemies/create_enemy.h"
 #include "actors/enemies/general_enemy.h"
 #include "actors/enemies/medama_enemy.h"
 #include "actors/enemies/medamas_ubordinate_enemy.h"
@@ -91,6 +92,33 @@ TEST_F(EnemyBaseTest, HitPointsAndShotsFollowTheDifficultyAndTheSnowSpiritTakesI
     EXPECT_EQ(spirit.HitPoint(), spirit.MaxHitPoint());
     EXPECT_EQ(spirit.Shield(), 0) << "the barrier rises when she starts";
   }
+}
+
+TEST_F(EnemyBaseTest, TheDifficultyAndEveryEnemyReadTheTuningFileTheyAreGiven) {
+  const ParameterFile file(
+      "[DifficultyHard]\nEnemyHitpointMagni=3\nEnemyAttackPowerMagni=0.5\n"
+      "[GeneralEnemy]\nHitPoint=11\n[CodeMedama]\nHitPoint=12\n[MedamasUbordinate]\nHitPoint=13\n"
+      "[SnowSlaveEnemy]\nHitPoint=14\n[EnemySirayukiSougi]\nHitPoint=15\nIceBaryaMaxHelth=16\n");
+  const DifficultyLevel hard = ReadDifficulty(2, file);
+  EXPECT_EQ(std::tuple(hard.difficulty, hard.enemyHitpointMagni, hard.enemyAttackPowerMagni),
+            std::tuple(2, 3.0f, 0.5f));
+  struct Case {
+    EnemyType type;
+    std::int32_t maxHitPoint;
+  };
+  // The snow spirit takes the factor twice.
+  const Case cases[] = {{EnemyType::GeneralEnemy, 33},           {EnemyType::MedamaEnemy, 36},
+                        {EnemyType::MedamasUbordinateEnemy, 39}, {EnemyType::SnowSlaveBurst, 42},
+                        {EnemyType::SnowSlaveFan, 42},           {EnemyType::SiraYukiEnemy, 135}};
+  for (const Case& c : cases) {
+    const auto enemy =
+        CreateEnemy(c.type, hard, *world, enemyBullets, effects, objects, {100, 100}, file);
+    ASSERT_NE(enemy, nullptr);
+    EXPECT_EQ(enemy->MaxHitPoint(), c.maxHitPoint) << static_cast<int>(c.type);
+  }
+  SiraYukiEnemy spirit(hard, file);
+  spirit.Start(*world, enemyBullets, effects, objects, {300, 300});
+  EXPECT_EQ(spirit.Shield(), 48) << "her barrier, of the file's strength times the factor";
 }
 
 TEST_F(EnemyBaseTest, TheShieldTakesEveryHitWhileItLastsAndWhatGoesBeyondIsLost) {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
+#include "actors/characters/attack_factor.h"
 #include "actors/characters/character_tunables.h"
 #include "actors/characters/create_character.h"
 #include "actors/characters/hina.h"
@@ -85,6 +87,71 @@ TEST_F(ThreeCharactersTest, TheFactoryMakesEachKindWithItsOwnTuningAndNothingEls
   }
   EXPECT_EQ(players[0]->MortalAttackStockMax(), 1);
   EXPECT_EQ(CreateCharacter({.character = static_cast<CharacterKind>(3)}, 0, Lent()), nullptr);
+}
+
+TEST_F(ThreeCharactersTest, EachKindReadsTheKeysOfItsSectionOfTheTuningFileItIsGiven) {
+  struct Case {
+    CharacterKind kind;
+    const char* section;
+    std::int32_t stock;
+  };
+  // Kappa's stock is always 1.
+  const Case cases[] = {{CharacterKind::Kappa, "Kappa", 1},
+                        {CharacterKind::Yuko, "Yuko", 4},
+                        {CharacterKind::Hina, "Hina", 4}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    const std::string section = c.section;
+    const ParameterFile file("[" + section +
+                             "]\nMortalAttackName=given\nMortalAttackAmmo=4\n"
+                             "MortalAttackReloadTime=77\nBodyRadius=30\nBodyDensity=2\n");
+    players.push_back(CreateCharacter({.character = c.kind}, 0, Lent(), file));
+    CharacterBase& made = *players.back();
+    ASSERT_EQ(made.Initialize(), S_OK);
+    EXPECT_EQ(made.MortalAttackName(), "given");
+    EXPECT_EQ(made.MortalAttackStockMax(), c.stock);
+    EXPECT_EQ(made.MortalAttackRechargeFrames(), 77);
+    const b2Fixture& fixture = *made.GetBody()->Get()->GetFixtureList();
+    EXPECT_NEAR(fixture.GetShape()->m_radius, 0.6f, 1e-6);
+    EXPECT_FLOAT_EQ(fixture.GetDensity(), 2);
+  }
+}
+
+TEST(PlayerAttackTest, GrowsWithTheDifficultyAndStopsAtTheLimitsOfTheType) {
+  constexpr std::int32_t kMost = std::numeric_limits<std::int32_t>::max();
+  constexpr std::int32_t kLeast = std::numeric_limits<std::int32_t>::min();
+  struct Case {
+    std::int32_t power;
+    std::int32_t difficulty;
+    std::int32_t scaled;
+  };
+  const Case cases[] = {{250, 0, 250},
+                        {250, 1, 250},
+                        {250, 2, 500},
+                        {250, 3, 1000},
+                        {250, 4, 1750},
+                        {250, 5, 0},
+                        {250, -1, 0},
+                        {-40, 2, -80},
+                        {kMost, 1, kMost},
+                        {kMost / 2, 3, kMost},
+                        {kMost, 4, kMost},
+                        {kLeast, 2, kLeast},
+                        {kLeast / 7 - 1, 4, kLeast}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(ScaledPlayerAttack(c.power, c.difficulty), c.scaled)
+        << c.power << " at " << c.difficulty;
+  }
+}
+
+TEST_F(ThreeCharactersTest, StopsAsLongAsTheTypeAllowsStillHoldKappaBeforeHisDash) {
+  Tune({{"Kappa.MortalAttackBeforeStop", "2147483647"},
+        {"Kappa.MortalAttackAfterStop", "2147483647"}});
+  CharacterBase& kappa = Make(CharacterKind::Kappa);
+  Bom();
+  Tick(30);
+  EXPECT_EQ(kappa.State(), CharacterState::MortalAttack);
+  EXPECT_NEAR(kappa.GetBody()->GetPositionPixels().x, 400, 1e-3) << "standing before the dash";
 }
 
 TEST_F(ThreeCharactersTest, KappaStandsDashesCutsAndStandsAgain) {
