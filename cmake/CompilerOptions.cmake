@@ -23,7 +23,8 @@ if(NOT KESTAVAR_FLAVOUR STREQUAL "game")
   add_link_options(-fsanitize=address,undefined)
 endif()
 if(KESTAVAR_FLAVOUR STREQUAL "fuzz")
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  add_compile_options(-fsanitize=fuzzer-no-link
+                      "-fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage_ignorelist.txt")
 endif()
 
 # GCC 12 raises these falsely inside std::string and std::vector when optimising (GCC bug 105329).

@@ -39,11 +39,11 @@ void Fuzz(std::string_view bytes) {
     if (Succeeded(stage.init())) {
       for (int frame = 0; frame < kFramesPlayed; ++frame) {
         Require(stage.mode->Update() != nullptr);
-        // Drawing the whole field costs more than the rest; what is drawn changes little.
-        if (frame % 10 != 9) continue;
-        world.Record([&] { stage.mode->Draw(*MainSprite, font); });
-        world.system.recording.frames.clear();
       }
+      // Drawing the whole field costs more than the frames before it; what is drawn changes
+      // little from one frame to the next.
+      world.Record([&] { stage.mode->Draw(*MainSprite, font); });
+      world.system.recording.frames.clear();
     }
   }
   world.Forget();
