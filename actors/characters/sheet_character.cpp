@@ -29,8 +29,8 @@ SheetCharacter::SheetCharacter(const CharacterProfile& profile, const PlayerSetu
       profile_(profile),
       bodyTuning_(ReadBody(profile, file)) {}
 
-SheetCharacter::BodyTuning SheetCharacter::ReadBody(const CharacterProfile& profile,
-                                                    const ParameterFile& file) {
+RoundBodyTuning SheetCharacter::ReadBody(const CharacterProfile& profile,
+                                         const ParameterFile& file) {
   const auto key = [&](const char* name) { return file.GetFloat(KeyOf(profile, name)); };
   return {key("BodyRadius"),      key("BodyDensity"),        key("BodyFriction"),
           key("BodyRestitution"), key("BodyAngularDamping"), key("BodyLinearDamping")};
@@ -43,7 +43,7 @@ HResult SheetCharacter::InitCharacter() {
 }
 
 void SheetCharacter::CreateBody() {
-  const BodyTuning& tuning = bodyTuning_;
+  const RoundBodyTuning& tuning = bodyTuning_;
   const box2d::FixtureTemplate fixture{tuning.density, tuning.friction, tuning.restitution,
                                        box2d::CollisionCategory::Character, 0};
   body_ = world_->CreateDynamicCircleBody(*this, 0, 0, kStartAngle, tuning.radius, fixture);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/characters/character_base.h"
+#include "actors/round_body_tuning.h"
 #include "engine/parameter_file.h"
 #include "engine/tunable.h"
 
@@ -46,21 +47,13 @@ class SheetCharacter : public CharacterBase {
   TextureHandle sheet_;
 
  private:
-  /// The body's keys of the section, in pixels.
-  struct BodyTuning {
-    float radius = 0;
-    float density = 0;
-    float friction = 0;
-    float restitution = 0;
-    float angularDamping = 0;
-    float linearDamping = 0;
-  };
-  static BodyTuning ReadBody(const CharacterProfile& profile, const ParameterFile& file);
+  /// The body's keys of the section.
+  static RoundBodyTuning ReadBody(const CharacterProfile& profile, const ParameterFile& file);
 
   void CreateBody();
 
   const CharacterProfile& profile_;
-  const BodyTuning bodyTuning_;
+  const RoundBodyTuning bodyTuning_;
 };
 
 /// A character whose special attack sets something down on its tenth frame.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "actors/round_body_tuning.h"
 #include "engine/difficulty.h"
 #include "platform/geometry.h"
 #include "platform/matrix.h"
@@ -80,17 +81,6 @@ class EnemyBase : public box2d::ObjectOnBox2D {
                                      const ParameterFile& file);
   /// A shot's attack power times the difficulty's factor.
   static std::int32_t ScaledAttackPower(std::int32_t power, const DifficultyLevel& level);
-  /// What the tuning file says of an enemy's round body.
-  struct RoundBodyTuning {
-    /// Pixels.
-    float radius = 0;
-    float density = 0;
-    float friction = 0;
-    float restitution = 0;
-    float angularDamping = 0;
-    /// Scaled like a length in pixels: see `LinearDampingInMetres`.
-    float linearDamping = 0;
-  };
   /// The tuning file's linear damping of an enemy goes to Box2D times the metres per pixel, as if
   /// it were a length: the enemies were tuned to glide that far.
   static constexpr float LinearDampingInMetres(float tuned) { return box2d::ToMetres(tuned); }
