@@ -14,7 +14,7 @@ namespace {
 
 using namespace ostrel_game;
 
-constexpr int kFramesPlayed = 20;
+constexpr int kFramesPlayed = 10;
 
 }  // namespace
 
