@@ -114,12 +114,17 @@ class TuningFileTest : public ::testing::Test {
 TEST_F(TuningFileTest, EveryTunableIsBoundToItsKey) {
   std::map<std::size_t, int> countByType;
   for (const TunableBinding& binding : TunableBindings()) ++countByType[binding.value.index()];
-  EXPECT_EQ(countByType, (std::map<std::size_t, int>{{0, 70}, {1, 47}, {2, 7}, {3, 12}}));
+  // Kappa's stop after the cut and the laser's life are bound too, as the keys beside them are,
+  // though the game needs each only from its first use on.
+  EXPECT_EQ(countByType, (std::map<std::size_t, int>{{0, 70}, {1, 49}, {2, 7}, {3, 12}}));
 
   BindTunables(ParameterFile(file.Bytes()));
   EXPECT_EQ(tunables::Kappa::DodgeImpulse, tree.get<float>("Kappa.DodgeImpulse"));
   EXPECT_EQ(tunables::DefaultStatus::HitPoint, UserData::OstrelParameters{}.maxHitPoint);
   EXPECT_EQ(tunables::HPUpItem::UpValue, tree.get<std::uint32_t>("HPUpItem.UpValue"));
+  EXPECT_EQ(tunables::Kappa::MortalAttackAfterStop, tree.get<int>("Kappa.MortalAttackAfterStop"));
+  EXPECT_EQ(tunables::EnemyLisarBullet::SurvivalCountMax,
+            tree.get<int>("EnemyLisarBullet.SurvivalCountMax"));
   EXPECT_TRUE(platform::DecodeCp932(tunables::ScenarioNames[2].Get()).starts_with(U"第三話"));
 }
 
