@@ -125,7 +125,8 @@ void PlayTitle(Player& player) {
   // Its menu, walked through without choosing.
   player.Tap(*title, platform::ScanCode::Enter);
   player.Frames(*title, 30);
-  for (const auto key : {platform::ScanCode::Down, platform::ScanCode::Down, platform::ScanCode::Up}) {
+  for (const auto key :
+       {platform::ScanCode::Down, platform::ScanCode::Down, platform::ScanCode::Up}) {
     player.Tap(*title, key);
   }
   player.Frames(*title, 30);
@@ -225,8 +226,9 @@ std::vector<Mode> EveryMode() {
                           {"scenario select", PlayScenarioSelect}};
   for (int scenario = 0; scenario < 6; ++scenario) {
     const bool retry = scenario == 0;
-    modes.push_back({"stage " + std::to_string(scenario + 1) + (retry ? ", paused and retried" : ""),
-                     [scenario, retry](Player& player) { PlayStage(player, scenario, retry); }});
+    modes.push_back(
+        {"stage " + std::to_string(scenario + 1) + (retry ? ", paused and retried" : ""),
+         [scenario, retry](Player& player) { PlayStage(player, scenario, retry); }});
   }
   modes.push_back({"result", PlayResult});
   return modes;
