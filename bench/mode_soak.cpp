@@ -1,13 +1,16 @@
 // Goes round every mode of the game, drawn for real, several times over and prints the peak
 // resident set of each mode in each round: the title with its menu, the main menu and its scenario
 // select, the six stages through their prologue, conversations, waves and bosses to their end (the
-// first one paused and retried on the way) and the result screen. A mode's peak that grows by
-// more than 5 MiB from the first round to the last is flagged: what a round holds should go with
-// it. The players' keys are scripted: the special-attack button held hurries every conversation,
-// and the field is cleared and the bosses beaten as soon as they stand.
+// first one paused and retried on the way) and the result screen. The first round warms up what
+// the process keeps once it has drawn every mode; a mode's peak that grows by more than 5 MiB from
+// the second round to the last is flagged: what a round holds should go with it. The players' keys
+// are scripted: the special-attack button held hurries every conversation, and the field is cleared
+// and the bosses beaten as soon as they stand.
 //
 // Usage: kestavar-mode-soak [rounds]   (on a display: Xvfb will do)
 // Exits with 1 when a mode grows, 2 when a mode cannot be reached.
+#include <malloc.h>
+
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -38,7 +41,9 @@ namespace {
 
 using namespace ostrel_game;
 
-constexpr int kRounds = 3;
+constexpr int kRounds = 4;
+/// The round whose peaks the later ones are held to.
+constexpr std::size_t kSettledRound = 1;
 constexpr double kGrowthToleranceMiB = 5;
 /// Far more than any stage needs with its field cleared at once.
 constexpr int kStageFrameLimit = 6000;
@@ -238,6 +243,10 @@ std::vector<Mode> EveryMode() {
 
 int main(int argc, char** argv) {
   const int rounds = argc > 1 ? std::stoi(argv[1]) : kRounds;
+  if (rounds <= static_cast<int>(kSettledRound)) {
+    std::fprintf(stderr, "at least %zu rounds\n", kSettledRound + 1);
+    return 2;
+  }
   bench::DrawingScreen* screen = bench::DrawingScreen::Get(bench::kGameWindow);
   if (!screen) {
     std::fprintf(stderr, "no display\n");
@@ -252,8 +261,13 @@ int main(int argc, char** argv) {
         ResetPeak();
         mode.play(player);
         peaks[mode.name].push_back(StatusMiB("VmHWM"));
-        std::printf("round %d  %-28s peak %6.1f MiB, resident after %6.1f MiB\n", round,
-                    mode.name.c_str(), peaks[mode.name].back(), StatusMiB("VmRSS"));
+        const struct mallinfo2 heap = mallinfo2();
+        std::printf(
+            "round %d  %-28s peak %6.1f MiB, resident after %6.1f MiB (heap in use %5.1f MiB, "
+            "%5.1f MiB more held free)\n",
+            round, mode.name.c_str(), peaks[mode.name].back(), StatusMiB("VmRSS"),
+            static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
+            static_cast<double>(heap.fordblks) / (1 << 20));
         std::fflush(stdout);
       }
     }
@@ -262,14 +276,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   bool held = true;
-  std::printf("\n%-28s %10s %10s %10s\n", "mode", "first", "last", "growth");
+  std::printf("\n%-28s %10s %10s %10s %10s\n", "mode", "first", "second", "last", "growth");
   for (const Mode& mode : modes) {
     const std::vector<double>& peak = peaks[mode.name];
-    const double growth = peak.back() - peak.front();
+    const double growth = peak.back() - peak[kSettledRound];
     const bool grew = growth > kGrowthToleranceMiB;
     held = held && !grew;
-    std::printf("%-28s %8.1f MiB %6.1f MiB %+6.1f MiB%s\n", mode.name.c_str(), peak.front(),
-                peak.back(), growth, grew ? "  GROWS" : "");
+    std::printf("%-28s %6.1f MiB %6.1f MiB %6.1f MiB %+6.1f MiB%s\n", mode.name.c_str(),
+                peak.front(), peak[kSettledRound], peak.back(), growth, grew ? "  GROWS" : "");
   }
   return held ? 0 : 1;
 }
