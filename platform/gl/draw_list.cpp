@@ -1,5 +1,6 @@
 #include "platform/gl/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace platform {
@@ -14,22 +15,89 @@ bool IsMinified(const Matrix& transform) {
   return std::hypot(m[0][0], m[0][1]) < kFullSize || std::hypot(m[1][0], m[1][1]) < kFullSize;
 }
 
+/// The bounds and depths of `count` vertices.
+DrawList::Extent ExtentOf(const Vertex* vertices, std::size_t count) {
+  DrawList::Extent extent{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
+                          vertices[0].position.y, vertices[0].position.z, vertices[0].position.z};
+  for (std::size_t i = 1; i < count; ++i) {
+    const Vec3& at = vertices[i].position;
+    extent.left = std::min(extent.left, at.x);
+    extent.top = std::min(extent.top, at.y);
+    extent.right = std::max(extent.right, at.x);
+    extent.bottom = std::max(extent.bottom, at.y);
+    extent.nearest = std::min(extent.nearest, at.z);
+    extent.farthest = std::max(extent.farthest, at.z);
+  }
+  return extent;
+}
+
+/// The extent narrowed to the centres of the pixels of `viewport`, the only ones it can cover.
+DrawList::Extent Clipped(DrawList::Extent extent, const Rect& viewport) {
+  extent.left = std::max(extent.left, static_cast<float>(viewport.left) + 0.5f);
+  extent.top = std::max(extent.top, static_cast<float>(viewport.top) + 0.5f);
+  extent.right = std::min(extent.right, static_cast<float>(viewport.right) - 0.5f);
+  extent.bottom = std::min(extent.bottom, static_cast<float>(viewport.bottom) - 0.5f);
+  return extent;
+}
+
+bool IsEmpty(const DrawList::Extent& extent) {
+  return extent.left > extent.right || extent.top > extent.bottom;
+}
+
+bool Overlap(const DrawList::Extent& a, const DrawList::Extent& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
 }  // namespace
 
 void DrawList::Add(std::span<const Sprite> sprites, const RenderState& state) {
   for (const Sprite& sprite : sprites) {
-    if (calls_.empty() || calls_.back().texture != sprite.texture || calls_.back().state != state) {
-      calls_.push_back({sprite.texture, state, static_cast<int>(vertices_.size())});
-    }
+    const bool joins =
+        !calls_.empty() && calls_.back().texture == sprite.texture && calls_.back().state == state;
+    if (!joins) calls_.push_back({sprite.texture, state, static_cast<int>(vertices_.size())});
     AddQuad(sprite);
     calls_.back().vertexCount = static_cast<int>(vertices_.size()) - calls_.back().firstVertex;
     calls_.back().minified = calls_.back().minified || IsMinified(sprite.transform);
+    const Extent quad = ExtentOf(&vertices_[vertices_.size() - 6], 6);
+    if (!joins) {
+      extents_.push_back(quad);
+      continue;
+    }
+    Extent& call = extents_.back();
+    // A quad behind one before it in its own call needs the depth test to stay hidden.
+    call.inOrder = call.inOrder && quad.farthest <= call.nearest;
+    call.left = std::min(call.left, quad.left);
+    call.top = std::min(call.top, quad.top);
+    call.right = std::max(call.right, quad.right);
+    call.bottom = std::max(call.bottom, quad.bottom);
+    call.nearest = std::min(call.nearest, quad.nearest);
+    call.farthest = std::max(call.farthest, quad.farthest);
+  }
+}
+
+void DrawList::SettleDepth() {
+  std::vector<Extent> shown(extents_.size());
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    shown[i] = Clipped(extents_[i], calls_[i].state.viewport);
+  }
+  // A pixel of call i fails the test (less or equal) only where a call before it left a nearer
+  // depth, and call i's depth matters only to a call after it that is farther somewhere.
+  for (std::size_t i = 0; i < calls_.size(); ++i) {
+    Call& call = calls_[i];
+    call.depthTest = call.depthWrite = !shown[i].inOrder;
+    if (IsEmpty(shown[i])) continue;
+    for (std::size_t j = 0; j < calls_.size(); ++j) {
+      if (j == i || IsEmpty(shown[j]) || !Overlap(shown[i], shown[j])) continue;
+      if (j < i && shown[j].nearest < shown[i].farthest) call.depthTest = true;
+      if (j > i && shown[j].farthest > shown[i].nearest) call.depthWrite = true;
+    }
   }
 }
 
 void DrawList::Clear() {
   vertices_.clear();
   calls_.clear();
+  extents_.clear();
 }
 
 void DrawList::AddQuad(const Sprite& sprite) {

@@ -25,19 +25,42 @@ class DrawList {
     int vertexCount = 0;
     /// Some sprite of the call is drawn smaller than its picture, so it may sample mip levels.
     bool minified = false;
+    /// Whether the call must test depth, and whether it must leave its depth behind: the frame
+    /// looks the same without either where the calls already come in order of depth
+    /// (`SettleDepth`).
+    bool depthTest = true;
+    bool depthWrite = true;
   };
 
   void Add(std::span<const Sprite> sprites, const RenderState& state);
+  /// Finds the calls that need no depth test, since nothing drawn before them where they lie is
+  /// nearer, and those that need leave no depth, since nothing drawn after them where they lie is
+  /// farther. The rasteriser then does not touch the depth buffer for them.
+  void SettleDepth();
   void Clear();
 
   const std::vector<Vertex>& Vertices() const { return vertices_; }
   const std::vector<Call>& Calls() const { return calls_; }
+
+  /// Where a call's vertices lie on screen and how near they are (smaller is nearer), and whether
+  /// each of its quads is as near as or nearer than every one before it in the call.
+  struct Extent {
+    float left = 0;
+    float top = 0;
+    float right = 0;
+    float bottom = 0;
+    float nearest = 0;
+    float farthest = 0;
+    bool inOrder = true;
+  };
 
  private:
   void AddQuad(const Sprite& sprite);
 
   std::vector<Vertex> vertices_;
   std::vector<Call> calls_;
+  /// One for each call.
+  std::vector<Extent> extents_;
 };
 
 }  // namespace platform

@@ -104,7 +104,10 @@ class GlRenderer final : public Renderer {
     drawList_.Add(sprites, state);
   }
 
-  void EndFrame() override { Draw(); }
+  void EndFrame() override {
+    drawList_.SettleDepth();
+    Draw();
+  }
 
   void Present(const Rect& destination) override {
     presentedAt_ = destination;
@@ -168,10 +171,30 @@ class GlRenderer final : public Renderer {
     for (const DrawList::Call& call : drawList_.Calls()) {
       if (!applied || *applied != call.state) Apply(call.state, origin);
       applied = &call.state;
+      ApplyDepth(call.depthTest, call.depthWrite);
       textures_.Bind(call.texture, call.minified && call.state.sampler.mip != Filter::None);
       glDrawArrays(GL_TRIANGLES, call.firstVertex, call.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);
+    // A clear of the depth buffer needs it written.
+    ApplyDepth(true, true);
+  }
+
+  /// A call that writes depth without needing the test keeps it: it passes everywhere.
+  void ApplyDepth(bool test, bool write) {
+    const bool enabled = test || write;
+    if (enabled != depthEnabled_) {
+      if (enabled) {
+        glEnable(GL_DEPTH_TEST);
+      } else {
+        glDisable(GL_DEPTH_TEST);
+      }
+      depthEnabled_ = enabled;
+    }
+    if (enabled && write != depthWritten_) {
+      glDepthMask(write ? GL_TRUE : GL_FALSE);
+      depthWritten_ = write;
+    }
   }
 
   void Blit(const Rect& destination) const {
@@ -208,6 +231,9 @@ class GlRenderer final : public Renderer {
   Size size_;
   GLuint backBuffer_ = 0;
   bool drawsToWindow_ = false;
+  /// The depth test as last set: on and written, as `Init` leaves it.
+  bool depthEnabled_ = true;
+  bool depthWritten_ = true;
   GlTextures textures_;
   SpritePrograms programs_;
   /// The frame, kept until the next begins, in case it must be drawn again.
