@@ -99,11 +99,26 @@ HResult TextureManager::Load(const std::string& path, TextureHandle& out, platfo
     if (!image) return E_FAIL;
     entry = cache_.emplace(name, TextureEntry{std::move(image)}).first;
   }
-  ++entry->second.refCount;
-  out.texture_ = entry->second.image;
-  out.path_ = name;
-  holders_.insert(&out);
+  Hold(*entry, out);
   return S_OK;
+}
+
+HResult TextureManager::Keep(const std::string& name, platform::Image image, TextureHandle& out) {
+  if (!device_) return E_FAIL;
+  auto entry = cache_.find(name);
+  if (entry == cache_.end()) {
+    entry = cache_.emplace(name, TextureEntry{std::make_shared<platform::Image>(std::move(image))})
+                .first;
+  }
+  Hold(*entry, out);
+  return S_OK;
+}
+
+void TextureManager::Hold(std::pair<const std::string, TextureEntry>& entry, TextureHandle& out) {
+  ++entry.second.refCount;
+  out.texture_ = entry.second.image;
+  out.path_ = entry.first;
+  holders_.insert(&out);
 }
 
 void TextureManager::ReleaseAll() {

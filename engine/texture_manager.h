@@ -63,6 +63,10 @@ class TextureManager {
   /// still looks right, as the renderer then makes the levels itself.
   [[nodiscard]] HResult Load(const std::string& path, TextureHandle& out,
                              platform::MipChain mips = platform::MipChain::Full);
+  /// Keeps a picture made from others under `name`, as if loaded from the packs: `out` holds it,
+  /// so does any handle loaded by that name meanwhile, and its pixels go once the device has a
+  /// copy. A name already kept keeps its picture.
+  [[nodiscard]] HResult Keep(const std::string& name, platform::Image image, TextureHandle& out);
   void Release(TextureHandle& handle);
   /// Empties the cache and every handle that is still set, static ones too, as the device that
   /// drew their pictures is about to go. A handle emptied so may be loaded again, or released.
@@ -94,6 +98,9 @@ class TextureManager {
   /// Lets go of the pixels of a picture the device has just copied, when it did so on the
   /// manager's thread; then nothing else uses the cache meanwhile.
   void DropPixelsOf(const platform::Texture& texture);
+
+  /// Gives `out` another reference to the picture of `entry`.
+  void Hold(std::pair<const std::string, TextureEntry>& entry, TextureHandle& out);
 
   const platform::GraphicsDevice* device_ = nullptr;
   std::thread::id thread_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -73,7 +74,41 @@ Image Halve(const Image& above) {
   return level;
 }
 
+/// Blends every channel of `row` with that of the pixel of `below` under it.
+void BlendRow(const std::uint8_t* row, const Image& image, const std::uint8_t* rowBelow,
+              const Image& below, unsigned weight, std::uint8_t* out) {
+  for (int x = 0; x < image.width; ++x) {
+    // The pixel of the level below that a point sample inside pixel x lands on.
+    const int under = static_cast<int>((2 * x + 1) * static_cast<long long>(below.width) /
+                                       (2 * static_cast<long long>(image.width)));
+    const std::uint8_t* a = row + static_cast<std::size_t>(x) * 4;
+    const std::uint8_t* b = rowBelow + static_cast<std::size_t>(under) * 4;
+    for (int c = 0; c < 4; ++c) {
+      *out++ = static_cast<std::uint8_t>((a[c] * (256 - weight) + b[c] * weight + 128) >> 8);
+    }
+  }
+}
+
 }  // namespace
+
+float MipLevelAt(float scale) { return std::clamp(std::log2(1.0f / scale), 0.0f, 1.0f); }
+
+Image BlendedWithFirstMip(const Image& image, float level) {
+  Image blended{image.width, image.height, image.rgba, {}};
+  if (image.rgba.empty()) return blended;
+  const Image made = image.mips.empty() ? Halve(image) : Image{};
+  const Image& below = image.mips.empty() ? made : image.mips.front();
+  const auto weight = static_cast<unsigned>(std::lround(std::clamp(level, 0.0f, 1.0f) * 256));
+  const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+  for (int y = 0; y < image.height; ++y) {
+    const int under = static_cast<int>((2 * y + 1) * static_cast<long long>(below.height) /
+                                       (2 * static_cast<long long>(image.height)));
+    BlendRow(image.rgba.data() + y * rowBytes, image,
+             below.rgba.data() + static_cast<std::size_t>(under) * below.width * 4, below, weight,
+             blended.rgba.data() + y * rowBytes);
+  }
+  return blended;
+}
 
 std::vector<Image> MakeMipChain(const Image& image) {
   std::vector<Image> chain;

@@ -12,4 +12,14 @@ namespace platform {
 /// would make them. Empty for a picture of 1x1 or less.
 std::vector<Image> MakeMipChain(const Image& image);
 
+/// The mip level, from 0 to 1, that a picture drawn at `scale` (from 1/2 to 1) is sampled at.
+float MipLevelAt(float scale);
+
+/// `image` blended with its first mip level by `level` (from 0 to 1): each pixel weighed with the
+/// pixel of that level over it, as a sampler that filters between the two levels does. A picture
+/// only ever sampled point by point at that one level looks the same drawn from this without mip
+/// levels, for one sample a pixel instead of two (exactly so for even sides). It has no levels of
+/// its own; the first one is made when `image` was made without.
+Image BlendedWithFirstMip(const Image& image, float level);
+
 }  // namespace platform

@@ -13,6 +13,7 @@
 #include "platform/debug_output.h"
 #include "platform/image_areas.h"
 #include "platform/message_box.h"
+#include "platform/mip_chain.h"
 #include "stage/field/map_file.h"
 #include "stage/hud/stage_view.h"
 
@@ -44,9 +45,10 @@ constexpr FrontRange kFrontRanges[] = {{5, 17, 1}, {41, 53, 40}};
 }
 
 /// Chips meet edge to edge: filtering would blend their neighbours in the picture into their
-/// edges. The front chips need it as much as the ground.
+/// edges. The front chips need it as much as the ground. Their picture comes blended with its
+/// first mip level as the views' zoom samples it (`ViewMapchip::Picture`), so it has no levels.
 constexpr platform::SamplerState kChipFiltering{platform::Filter::None, platform::Filter::None,
-                                                kGameFiltering.mip, 1};
+                                                platform::Filter::None, 1};
 
 /// Clamps the half-open range [first, end) of indices into [0, size).
 std::pair<std::size_t, std::size_t> Clamp(int first, int end, std::size_t size) {
@@ -81,8 +83,7 @@ HResult FieldMap::Load(const std::string& baseMap) {
   Clear();
   // Without its sound the field still works; erasing walls then only writes a debug line.
   std::ignore = eraseSound_.Load(kEraseSound);
-  if (Failed(ViewMapchip::Picture.Load(kChipPicture))) return E_FAIL;
-  FindOpaqueChips();
+  if (Failed(LoadChipPicture())) return E_FAIL;
   if (Failed(LoadBaseMap(baseMap))) return E_FAIL;
   return Smoke2::Picture.Load();
 }
@@ -228,17 +229,24 @@ void FieldMap::UpdateProvisionalWalls() {
   for (const auto& wall : provisionalWalls_) wall->Update(*effects_);
 }
 
-void FieldMap::FindOpaqueChips() {
+HResult FieldMap::LoadChipPicture() {
   // On a retry the picture is already held and its pixels may be gone: what was seen stays.
-  const platform::Texture& picture = ViewMapchip::Picture.Get();
-  if (!picture || picture->rgba.empty()) return;
-  const int chips = picture->width / kMapCellSide * (picture->height / kMapCellSide);
+  if (ViewMapchip::Picture.IsSet()) return S_OK;
+  TextureHandle source;
+  if (Failed(source.Load(kChipPicture))) return E_FAIL;
+  FindOpaqueChips(*source.Get());
+  return TextureManager::Instance().Keep(ViewMapchip::kPictureName,
+                                         ViewMapchip::AsDrawn(*source.Get()), ViewMapchip::Picture);
+}
+
+void FieldMap::FindOpaqueChips(const platform::Image& picture) {
+  const int chips = picture.width / kMapCellSide * (picture.height / kMapCellSide);
   opaqueChips_.assign(static_cast<std::size_t>(chips), false);
   // Along a chip's edges a sample may land a texel into its clear neighbour in the picture; the
   // unblended drawing discards it as blending did, so that the chip beneath still shows there.
   for (int chip = 0; chip < chips; ++chip) {
     opaqueChips_[static_cast<std::size_t>(chip)] =
-        platform::IsOpaqueArea(*picture, ViewMapchip::SourceOf(chip));
+        platform::IsOpaqueArea(picture, ViewMapchip::SourceOf(chip));
   }
 }
 

@@ -87,7 +87,9 @@ class FieldMap {
   /// Whether the base map has the cell that holds the point (pixels).
   bool HoldsCellAt(float x, float y) const;
   /// Which cells of the chip picture are opaque, while its pixels are there to tell.
-  void FindOpaqueChips();
+  /// The chip picture as the views draw it, from the packs' picture (`ViewMapchip::AsDrawn`).
+  [[nodiscard]] HResult LoadChipPicture();
+  void FindOpaqueChips(const platform::Image& picture);
   void PlaceCharacter(std::size_t player, float x, float y);
   void AddGroup(EnemyType type, std::int32_t extraCount, float x, float y);
 

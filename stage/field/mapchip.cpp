@@ -1,6 +1,8 @@
 #include "stage/field/mapchip.h"
 
+#include "platform/mip_chain.h"
 #include "platform/sprite_batch.h"
+#include "stage/hud/stage_view.h"
 
 namespace ostrel_game {
 namespace {
@@ -22,6 +24,10 @@ void DrawChip(platform::SpriteBatch& sprite, const platform::Rect& source,
 }  // namespace
 
 const float ViewMapchip::kGroundHalfSide = kChipSide / 2.0f * kGroundOverlap;
+
+platform::Image ViewMapchip::AsDrawn(const platform::Image& picture) {
+  return platform::BlendedWithFirstMip(picture, platform::MipLevelAt(kViewScale * kGroundOverlap));
+}
 
 platform::Rect ViewMapchip::SourceOf(std::int32_t chip) {
   const std::int32_t left = chip % kChipsPerRow * kChipSide;

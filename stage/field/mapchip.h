@@ -25,8 +25,17 @@ class MapchipBase {
 /// A ground chip: one 64-pixel cell of the chip picture, under everything else.
 class ViewMapchip : public MapchipBase {
  public:
-  /// Ten chips a row; shared by every chip, loaded and released by the field map.
+  /// Ten chips a row, as drawn (`AsDrawn`); shared by every chip, loaded and released by the field
+  /// map under this name.
   static inline TextureHandle Picture;
+  static constexpr char kPictureName[] = "data/texture/mapchips.png, as the views draw it";
+
+  /// The chip picture of the packs (with its mip levels) as the views sample it point by point at
+  /// their zoom, the ground 1% larger: blended with its first mip level
+  /// (`platform::BlendedWithFirstMip`), so that it is drawn without levels, one sample a pixel
+  /// instead of two. The front chips, drawn at the zoom alone, would weigh the level 0.014 more:
+  /// at most four steps of colour where a pixel differs most from the level.
+  static platform::Image AsDrawn(const platform::Image& picture);
 
   /// A ground chip is drawn a little larger than its cell, so that a turned view shows no seams
   /// between neighbours: this far from its centre to each side.

@@ -100,6 +100,28 @@ TEST_F(ResourceHandlesTest, APictureLivesUntilItsLastHandleOrCopyLetsGo) {
   EXPECT_EQ(debug.Take(), "");
 }
 
+TEST_F(ResourceHandlesTest, AKeptPictureIsHeldByNameAsALoadedOneIs) {
+  auto& textures = TextureManager::Instance();
+  TextureHandle kept, again, loaded;
+  ASSERT_EQ(textures.Keep("made", SolidImage(3, 2, 0xFF00FF00), kept), S_OK);
+  EXPECT_EQ(std::pair(kept.Width(), kept.Height()), std::pair(3, 2));
+  EXPECT_EQ(kept.Path(), "made");
+  ASSERT_EQ(loaded.Load("made"), S_OK) << "by name, while it is kept";
+  EXPECT_EQ(loaded.Get(), kept.Get());
+  ASSERT_EQ(textures.Keep("made", SolidImage(1, 1, 0xFFFF0000), again), S_OK);
+  EXPECT_EQ(again.Get(), kept.Get()) << "a name already kept keeps its picture";
+
+  const std::weak_ptr picture = kept.Get();
+  for (TextureHandle* handle : {&kept, &again, &loaded}) handle->Release();
+  EXPECT_TRUE(picture.expired());
+  EXPECT_EQ(loaded.Load("made"), E_FAIL) << "gone with its last handle, and no file of the packs";
+  EXPECT_EQ(debug.Take(), "");
+
+  ReleaseResourceManagers();
+  EXPECT_EQ(textures.Keep("made", SolidImage(1, 1, 0xFFFF0000), kept), E_FAIL) << "no device";
+  EXPECT_FALSE(kept.IsSet());
+}
+
 TEST_F(ResourceHandlesTest, ASetHandleKeepsWhatItHolds) {
   TextureHandle picture;
   EXPECT_EQ(picture.Load("a.png"), S_OK);

@@ -66,5 +66,41 @@ TEST(MipChain, AveragesTheBlockEachPixelCovers) {
   EXPECT_EQ(PixelAt(row.at(1), 0, 0), 0xFF404040);
 }
 
+TEST(MipChain, TheMipLevelOfAZoomIsItsBinaryLogarithmWithinTheFirstLevel) {
+  EXPECT_FLOAT_EQ(MipLevelAt(1), 0);
+  EXPECT_FLOAT_EQ(MipLevelAt(0.5f), 1);
+  EXPECT_NEAR(MipLevelAt(0.6f), 0.737f, 0.001f);
+  EXPECT_FLOAT_EQ(MipLevelAt(2), 0) << "magnified";
+  EXPECT_FLOAT_EQ(MipLevelAt(0.25f), 1) << "no further than the first level";
+}
+
+TEST(MipChain, ABlendWeighsEachPixelWithThePixelOfTheFirstLevelOverIt) {
+  const Image row = RowImage({0xFFFFFFFF, 0xFF000000, 0x00000000, 0x00000000});
+  // The first level is 0xFF808080, 0x00000000.
+  const Image quarter = BlendedWithFirstMip(row, 0.25f);
+  ASSERT_EQ(quarter.width, 4);
+  ASSERT_EQ(quarter.height, 1);
+  EXPECT_TRUE(quarter.mips.empty());
+  EXPECT_EQ(PixelAt(quarter, 0, 0), 0xFFDFDFDF);
+  EXPECT_EQ(PixelAt(quarter, 1, 0), 0xFF202020);
+  EXPECT_EQ(PixelAt(quarter, 2, 0), 0x00000000);
+  EXPECT_EQ(PixelAt(BlendedWithFirstMip(row, 0), 0, 0), 0xFFFFFFFF);
+  EXPECT_EQ(PixelAt(BlendedWithFirstMip(row, 1), 0, 0), 0xFF808080);
+  EXPECT_EQ(PixelAt(BlendedWithFirstMip(row, 1), 3, 0), 0x00000000);
+
+  // The levels made with the picture are the ones blended in, down both sides.
+  Image square{2, 2, RowImage({0xFF000000, 0xFF000000, 0xFF000000, 0xFF000000}).rgba};
+  square.mips = {RowImage({0xFFFF0000})};
+  EXPECT_EQ(PixelAt(BlendedWithFirstMip(square, 0.5f), 1, 1), 0xFF800000);
+
+  // Along an odd side, under the level's pixel that a sample in the middle of the pixel lands on:
+  // the middle of five lies under the second of two, which averages the last three.
+  const Image odd = BlendedWithFirstMip(
+      RowImage({0xFF000000, 0xFF000000, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF}), 1);
+  EXPECT_EQ(PixelAt(odd, 1, 0), 0xFF000000);
+  EXPECT_EQ(PixelAt(odd, 2, 0), 0xFF0000FF);
+  EXPECT_TRUE(BlendedWithFirstMip(Image{3, 3}, 0.5f).rgba.empty()) << "pixels let go of";
+}
+
 }  // namespace
 }  // namespace platform

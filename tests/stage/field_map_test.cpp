@@ -9,6 +9,7 @@
 #include "app/globals.h"
 #include "engine/pack_files.h"
 #include "platform/image_areas.h"
+#include "platform/mip_chain.h"
 #include "tests/support/headless_game.h"
 
 namespace ostrel_game {
@@ -219,6 +220,30 @@ TEST_F(FieldMapTest, GroundChipsOfTheRectangleAreDrawnAndShortRowsSkipped) {
   EXPECT_NEAR(sprites[0].Place(64, 64).x - sprites[0].Place(0, 0).x, 64.64, 1e-3);
   EXPECT_EQ(sprites[0].state.sampler.magnification, platform::Filter::None);
   EXPECT_EQ(sprites[0].state.sampler.minification, platform::Filter::None);
+}
+
+TEST_F(FieldMapTest, ChipsAreDrawnPointByPointFromThePictureBlendedAsTheViewsSampleIt) {
+  Serve({{kBase, "1, 5"}});
+  ASSERT_EQ(field.Load(kBase), S_OK);
+  TextureHandle packs;
+  ASSERT_EQ(packs.Load("data/texture/mapchips.png"), S_OK);
+  ASSERT_FALSE(packs.Get()->mips.empty());
+  const platform::Image asDrawn = ViewMapchip::AsDrawn(*packs.Get());
+  EXPECT_EQ(asDrawn.rgba,
+            platform::BlendedWithFirstMip(*packs.Get(), platform::MipLevelAt(0.6f * 1.01f)).rgba)
+      << "at the views' zoom, as large as the ground is drawn";
+  auto sprites = Record([&] { field.DrawChips(*MainSprite, {}, 0, 0, 2, 1, kScreen); });
+  const auto front = Record([&] { field.DrawFrontChips(*MainSprite, {}, 0, 0, 2, 1, kScreen); });
+  sprites.insert(sprites.end(), front.begin(), front.end());
+  ASSERT_EQ(sprites.size(), 3u) << "two of the ground, one in front";
+  for (const auto& sprite : sprites) {
+    EXPECT_EQ(sprite.texture->rgba, asDrawn.rgba);
+    EXPECT_TRUE(sprite.texture->mips.empty());
+    EXPECT_EQ(sprite.state.sampler,
+              (platform::SamplerState{platform::Filter::None, platform::Filter::None,
+                                      platform::Filter::None, 1}))
+        << "a level blended again would blur it";
+  }
 }
 
 TEST_F(FieldMapTest, FrontChipsAreDrawnWhenTheirCentresLieInTheRectangle) {

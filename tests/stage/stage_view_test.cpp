@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "stage/field/mapchip.h"
 #include "tests/stage/stage_fixture.h"
 
 namespace ostrel_game {
@@ -104,7 +105,7 @@ TEST_F(StageViewTest, WithOnePlayerTheWholeScreenIsOneView) {
 TEST_F(StageViewTest, WithTwoPlayersEachViewIsClippedToItsHalfAndTheHudIsNot) {
   Begin({.twoPlayers = true});
   const auto sprites = Drawn();
-  const auto chips = Of(sprites, "data/texture/mapchips.png");
+  const auto chips = Of(sprites, ViewMapchip::kPictureName);
   const auto inLeft = std::count_if(chips.begin(), chips.end(), [](const auto& sprite) {
     return sprite.state.viewport == kLeft;
   });
