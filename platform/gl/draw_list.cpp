@@ -50,12 +50,19 @@ bool Overlap(const DrawList::Extent& a, const DrawList::Extent& b) {
 
 }  // namespace
 
-void DrawList::Add(std::span<const Sprite> sprites, const RenderState& state) {
+void DrawList::Add(std::span<const Sprite> sprites, const RenderState& state, VisibleParts* parts) {
+  const bool mips = state.sampler.mip != Filter::None;
   for (const Sprite& sprite : sprites) {
+    Rect part = sprite.source;
+    if (parts) {
+      if (sprite.color >> 24 == 0) continue;
+      part = parts->Of(sprite.texture, sprite.source, VisibleParts::Reach(sprite.transform, mips));
+      if (part.left >= part.right || part.top >= part.bottom) continue;
+    }
     const bool joins =
         !calls_.empty() && calls_.back().texture == sprite.texture && calls_.back().state == state;
     if (!joins) calls_.push_back({sprite.texture, state, static_cast<int>(vertices_.size())});
-    AddQuad(sprite);
+    AddQuad(sprite, part);
     calls_.back().vertexCount = static_cast<int>(vertices_.size()) - calls_.back().firstVertex;
     calls_.back().minified = calls_.back().minified || IsMinified(sprite.transform);
     const Extent quad = ExtentOf(&vertices_[vertices_.size() - 6], 6);
@@ -100,7 +107,7 @@ void DrawList::Clear() {
   extents_.clear();
 }
 
-void DrawList::AddQuad(const Sprite& sprite) {
+void DrawList::AddQuad(const Sprite& sprite, const Rect& part) {
   const Rect& source = sprite.source;
   const auto corner = [&](int x, int y) {
     return Vertex{
@@ -109,10 +116,10 @@ void DrawList::AddQuad(const Sprite& sprite) {
          static_cast<float>(y) / static_cast<float>(sprite.texture->height)},
         sprite.color};
   };
-  const Vertex topLeft = corner(source.left, source.top);
-  const Vertex topRight = corner(source.right, source.top);
-  const Vertex bottomLeft = corner(source.left, source.bottom);
-  const Vertex bottomRight = corner(source.right, source.bottom);
+  const Vertex topLeft = corner(part.left, part.top);
+  const Vertex topRight = corner(part.right, part.top);
+  const Vertex bottomLeft = corner(part.left, part.bottom);
+  const Vertex bottomRight = corner(part.right, part.bottom);
   vertices_.insert(vertices_.end(),
                    {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
 }

@@ -4,6 +4,7 @@
 #include <span>
 #include <vector>
 
+#include "platform/gl/visible_parts.h"
 #include "platform/renderer.h"
 
 namespace platform {
@@ -32,7 +33,10 @@ class DrawList {
     bool depthWrite = true;
   };
 
-  void Add(std::span<const Sprite> sprites, const RenderState& state);
+  /// With `parts`, each sprite's quad covers only what of its source can show (`VisibleParts`),
+  /// and a sprite that shows nothing, or is fully transparent, is left out.
+  void Add(std::span<const Sprite> sprites, const RenderState& state,
+           VisibleParts* parts = nullptr);
   /// Finds the calls that need no depth test, since nothing drawn before them where they lie is
   /// nearer, and those that need leave no depth, since nothing drawn after them where they lie is
   /// farther. The rasteriser then does not touch the depth buffer for them.
@@ -55,7 +59,8 @@ class DrawList {
   };
 
  private:
-  void AddQuad(const Sprite& sprite);
+  /// The quad of `part` of the sprite's source, placed as the whole source would be.
+  void AddQuad(const Sprite& sprite, const Rect& part);
 
   std::vector<Vertex> vertices_;
   std::vector<Call> calls_;

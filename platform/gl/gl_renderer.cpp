@@ -89,6 +89,7 @@ class GlRenderer final : public Renderer {
   HResult BeginFrame() override {
     drawList_.Clear();
     textures_.DeleteUnused();
+    visibleParts_.DropUnused();
     // Until a present says otherwise, frames go where a picture of its own size is shown: the
     // middle of the window. A wrong guess costs one more drawing of the frame.
     const Size window = WindowSize();
@@ -101,7 +102,7 @@ class GlRenderer final : public Renderer {
   }
 
   void DrawSprites(std::span<const Sprite> sprites, const RenderState& state) override {
-    drawList_.Add(sprites, state);
+    drawList_.Add(sprites, state, &visibleParts_);
   }
 
   void EndFrame() override {
@@ -235,6 +236,7 @@ class GlRenderer final : public Renderer {
   bool depthEnabled_ = true;
   bool depthWritten_ = true;
   GlTextures textures_;
+  VisibleParts visibleParts_;
   SpritePrograms programs_;
   /// The frame, kept until the next begins, in case it must be drawn again.
   DrawList drawList_;

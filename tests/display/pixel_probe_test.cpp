@@ -113,6 +113,14 @@ TEST_P(PixelProbeTest, SpritesReachTheBackBuffer) {
          Square(20, 1000.6f / 65535, kGreen);
        },
        {{5, 5, kGreen}, {25, 5, kRed}}},
+      {"a picture drawn after a nearer one of another picture stays behind it",
+       [&] {
+         Square(0, 0.1f, kRed);
+         batch->Draw(ToTexture(SolidImage(20, 20, kGreen)), {}, {}, {10, 0, 0.5f}, kWhite);
+         batch->Draw(ToTexture(SolidImage(20, 20, kBlue)), {}, {}, {40, 0, 0.5f}, kWhite);
+         Square(50, 0.1f, kRed);
+       },
+       {{15, 5, kRed}, {25, 5, kGreen}, {45, 5, kBlue}, {55, 5, kRed}}},
       {"alpha 0 leaves no depth, but alpha 1 masks",
        [&] {
          Square(0, 0.1f, 0x00FFFFFF);
@@ -204,6 +212,41 @@ TEST_P(PixelProbeTest, SpritesReachTheBackBuffer) {
     Render(c.draw);
     for (const Probe& probe : c.probes) ExpectPixel(probe);
   }
+}
+
+// A sprite's quad covers only what of its picture can show; what its filters blend in from around
+// a visible pixel must still show, turned and drawn smaller with mip levels.
+TEST_P(PixelProbeTest, ASpriteMostlyClearLooksAsOneThatIsDrawnWhole) {
+  Image dot = SolidImage(64, 64, 0x00000000);
+  for (int y = 29; y < 31; ++y) {
+    for (int x = 29; x < 31; ++x) {
+      reinterpret_cast<Color*>(dot.rgba.data())[y * 64 + x] = 0xFFFFFFFF;
+    }
+  }
+  Image whole = dot;
+  // Barely visible corners keep the whole picture drawn.
+  for (const int at : {0, 63, 64 * 63, 64 * 64 - 1}) whole.rgba[at * 4 + 3] = 1;
+  const auto region = [&](Image picture) {
+    Render([&] {
+      batch->SetTransform(MatrixScaling(0.6f, 0.6f, 1) * MatrixRotationZ(0.3f) *
+                          MatrixTranslation(400, 300, 0.5f));
+      batch->Draw(ToTexture(std::move(picture)), {}, {32, 32, 0}, {}, kWhite);
+    });
+    std::vector<Color> pixels(24 * 24);
+    const Size corner = GetParam().corner;
+    glReadPixels(corner.width + 388, corner.height + 719 - 311, 24, 24, GL_BGRA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+    return pixels;
+  };
+  const std::vector<Color> trimmed = region(dot);
+  const std::vector<Color> drawnWhole = region(whole);
+  int lit = 0;
+  for (std::size_t i = 0; i < trimmed.size(); ++i) {
+    EXPECT_TRUE(LooksLike(trimmed[i], drawnWhole[i], 1))
+        << i << ": " << std::hex << trimmed[i] << " against " << drawnWhole[i];
+    lit += (trimmed[i] & 0xFF) > 0 ? 1 : 0;
+  }
+  EXPECT_GT(lit, 4) << "the dot and what its filters blend in around it";
 }
 
 TEST_P(PixelProbeTest, APictureFirstDrawnAtItsOwnSizeGetsMipLevelsWhenDrawnSmaller) {
