@@ -15,19 +15,22 @@ bool IsMinified(const Matrix& transform) {
   return std::hypot(m[0][0], m[0][1]) < kFullSize || std::hypot(m[1][0], m[1][1]) < kFullSize;
 }
 
+/// Widens `extent` to take in `more`, keeping its order.
+void Include(DrawList::Extent& extent, const DrawList::Extent& more) {
+  extent.left = std::min(extent.left, more.left);
+  extent.top = std::min(extent.top, more.top);
+  extent.right = std::max(extent.right, more.right);
+  extent.bottom = std::max(extent.bottom, more.bottom);
+  extent.nearest = std::min(extent.nearest, more.nearest);
+  extent.farthest = std::max(extent.farthest, more.farthest);
+}
+
+DrawList::Extent PointAt(const Vec3& at) { return {at.x, at.y, at.x, at.y, at.z, at.z}; }
+
 /// The bounds and depths of `count` vertices.
 DrawList::Extent ExtentOf(const Vertex* vertices, std::size_t count) {
-  DrawList::Extent extent{vertices[0].position.x, vertices[0].position.y, vertices[0].position.x,
-                          vertices[0].position.y, vertices[0].position.z, vertices[0].position.z};
-  for (std::size_t i = 1; i < count; ++i) {
-    const Vec3& at = vertices[i].position;
-    extent.left = std::min(extent.left, at.x);
-    extent.top = std::min(extent.top, at.y);
-    extent.right = std::max(extent.right, at.x);
-    extent.bottom = std::max(extent.bottom, at.y);
-    extent.nearest = std::min(extent.nearest, at.z);
-    extent.farthest = std::max(extent.farthest, at.z);
-  }
+  DrawList::Extent extent = PointAt(vertices[0].position);
+  for (std::size_t i = 1; i < count; ++i) Include(extent, PointAt(vertices[i].position));
   return extent;
 }
 
@@ -42,6 +45,13 @@ DrawList::Extent Clipped(DrawList::Extent extent, const Rect& viewport) {
 
 bool IsEmpty(const DrawList::Extent& extent) {
   return extent.left > extent.right || extent.top > extent.bottom;
+}
+
+bool IsOutside(const DrawList::Extent& quad, const Rect& viewport) {
+  return quad.right <= static_cast<float>(viewport.left) ||
+         quad.left >= static_cast<float>(viewport.right) ||
+         quad.bottom <= static_cast<float>(viewport.top) ||
+         quad.top >= static_cast<float>(viewport.bottom);
 }
 
 bool Overlap(const DrawList::Extent& a, const DrawList::Extent& b) {
@@ -59,13 +69,18 @@ void DrawList::Add(std::span<const Sprite> sprites, const RenderState& state, Vi
       part = parts->Of(sprite.texture, sprite.source, VisibleParts::Reach(sprite.transform, mips));
       if (part.left >= part.right || part.top >= part.bottom) continue;
     }
+    AddQuad(sprite, part);
+    const Extent quad = ExtentOf(&vertices_[vertices_.size() - 6], 6);
+    // Past the viewport's edges it covers nothing the scissor lets through.
+    if (parts && IsOutside(quad, state.viewport)) {
+      vertices_.resize(vertices_.size() - 6);
+      continue;
+    }
     const bool joins =
         !calls_.empty() && calls_.back().texture == sprite.texture && calls_.back().state == state;
-    if (!joins) calls_.push_back({sprite.texture, state, static_cast<int>(vertices_.size())});
-    AddQuad(sprite, part);
+    if (!joins) calls_.push_back({sprite.texture, state, static_cast<int>(vertices_.size()) - 6});
     calls_.back().vertexCount = static_cast<int>(vertices_.size()) - calls_.back().firstVertex;
     calls_.back().minified = calls_.back().minified || IsMinified(sprite.transform);
-    const Extent quad = ExtentOf(&vertices_[vertices_.size() - 6], 6);
     if (!joins) {
       extents_.push_back(quad);
       continue;
@@ -73,12 +88,7 @@ void DrawList::Add(std::span<const Sprite> sprites, const RenderState& state, Vi
     Extent& call = extents_.back();
     // A quad behind one before it in its own call needs the depth test to stay hidden.
     call.inOrder = call.inOrder && quad.farthest <= call.nearest;
-    call.left = std::min(call.left, quad.left);
-    call.top = std::min(call.top, quad.top);
-    call.right = std::max(call.right, quad.right);
-    call.bottom = std::max(call.bottom, quad.bottom);
-    call.nearest = std::min(call.nearest, quad.nearest);
-    call.farthest = std::max(call.farthest, quad.farthest);
+    Include(call, quad);
   }
 }
 

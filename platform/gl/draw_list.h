@@ -34,7 +34,7 @@ class DrawList {
   };
 
   /// With `parts`, each sprite's quad covers only what of its source can show (`VisibleParts`),
-  /// and a sprite that shows nothing, or is fully transparent, is left out.
+  /// and a sprite that shows nothing, is fully transparent or lies past its viewport is left out.
   void Add(std::span<const Sprite> sprites, const RenderState& state,
            VisibleParts* parts = nullptr);
   /// Finds the calls that need no depth test, since nothing drawn before them where they lie is

@@ -82,5 +82,30 @@ TEST_F(SpriteBatchTest, NeighboursOfOneTextureAndStateShareADrawCall) {
   EXPECT_THAT(quads, ElementsAre(2, 1, 1));
 }
 
+TEST_F(SpriteBatchTest, TheRendererLeavesOutSpritesThatCannotShow) {
+  VisibleParts parts;
+  const Texture clear = ToTexture(SolidImage(8, 8, 0x00FFFFFF));
+  const RenderState view{kAlphaBlend, {}, {0, 0, 100, 100}};
+  const auto at = [&](float x, Color color, const Texture& picture) {
+    return Sprite{picture, {0, 0, picture->width, picture->height}, {}, {x, 0, 0.5f}, {}, color};
+  };
+  const Sprite sprites[] = {at(10, kWhite, texture), at(100, kWhite, texture),
+                            at(-4, kWhite, texture), at(20, 0x00FFFFFF, texture),
+                            at(30, kWhite, clear),   at(96, 0x01FFFFFF, texture)};
+  DrawList list;
+  list.Add(sprites, view, &parts);
+  std::vector<float> lefts;
+  for (const auto& call : list.Calls()) {
+    for (int v = call.firstVertex; v < call.firstVertex + call.vertexCount; v += 6) {
+      lefts.push_back(list.Vertices()[v].position.x);
+    }
+  }
+  // Past the viewport's right edge, exactly on its left one, fully transparent, all clear.
+  EXPECT_THAT(lefts, ElementsAre(10, 96));
+  DrawList plain;
+  plain.Add(sprites, view);
+  EXPECT_EQ(plain.Vertices().size(), 6u * std::size(sprites)) << "as the benchmarks count them";
+}
+
 }  // namespace
 }  // namespace platform
