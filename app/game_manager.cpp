@@ -7,6 +7,7 @@
 #include "app/globals.h"
 #include "app/loading_screen.h"
 #include "engine/input/key_config.h"
+#include "platform/heap_policy.h"
 
 namespace ostrel_game {
 
@@ -42,7 +43,11 @@ bool GameManager::Update() {
   }
   std::shared_ptr<GameModeBase> next = current_->Update();
   if (!next) return false;
+  const bool switched = next != current_;
   current_ = std::move(next);
+  // The mode that left is gone now, behind the doors: what it held goes back to the system, or
+  // the heap would keep it for the modes to come.
+  if (switched) platform::ReturnFreePagesToTheSystem();
   UpdateDoorTransition();
   return true;
 }

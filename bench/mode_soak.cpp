@@ -32,6 +32,7 @@
 #include "frontend/game_mode_result.h"
 #include "frontend/game_mode_title.h"
 #include "frontend/stage_starter.h"
+#include "platform/heap_policy.h"
 #include "platform/testing/fake_system.h"
 #include "stage/scripts/game_mode_game_stage03.h"
 #include "stage/scripts/game_mode_game_stage06.h"
@@ -258,6 +259,8 @@ int main(int argc, char** argv) {
   try {
     for (int round = 1; round <= rounds; ++round) {
       for (const Mode& mode : modes) {
+        // As the game manager does once a mode has left.
+        platform::ReturnFreePagesToTheSystem();
         ResetPeak();
         mode.play(player);
         peaks[mode.name].push_back(StatusMiB("VmHWM"));

@@ -15,4 +15,6 @@ void ReturnLargeBlocksToTheSystem() {
   mallopt(M_MMAP_THRESHOLD, kOwnMappingFrom);
 }
 
+void ReturnFreePagesToTheSystem() { malloc_trim(0); }
+
 }  // namespace platform

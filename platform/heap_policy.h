@@ -8,4 +8,8 @@ namespace platform {
 /// screen let go of stays resident for as long as anything lies above it.
 void ReturnLargeBlocksToTheSystem();
 
+/// Gives the pages of the heap that nothing uses back to the system: what a screen let go of in
+/// blocks below that threshold, in every thread's arena. It takes a few milliseconds.
+void ReturnFreePagesToTheSystem();
+
 }  // namespace platform
