@@ -48,7 +48,9 @@ constexpr int kEffects = 300;
 class BenchStage final : public GameModeGameBase {
  public:
   explicit BenchStage(platform::GraphicsDevice& device)
-      : GameModeGameBase({}, device, true, 1000, {}, "data/stage/stage01_ev01.me4", 1, 1, false) {}
+      : GameModeGameBase(
+            device,
+            {.baseMap = "data/stage/stage01_ev01.me4", .twoPlayers = true, .maxHitPoint = 1000}) {}
 
  protected:
   int UpdateStageScript() override { return 0; }

@@ -376,7 +376,7 @@ void GameModeMainMenu::ChangeWeapon(int player, int direction) {
 
 void GameModeMainMenu::StartScenario(std::int32_t scenario) {
   const OstrelParameters& record = GetUserData();
-  const StageStart start{
+  const StageSetup start{
       .difficulty = DifficultyWindow::Cursor(),
       .player1 = SetupOf(record, 0),
       .twoPlayers = twoPlayers_,

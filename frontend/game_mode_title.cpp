@@ -226,7 +226,7 @@ void GameModeTitle::ChooseInPanel(int player) {
   // Whether the window is still growing or already closing, this confirms it; the stage sets the
   // enemies' factors for it as it is built.
   // A new game starts afresh: the saved progress is neither read nor reset for it.
-  const StageStart start{
+  const StageSetup start{
       .difficulty = DifficultyWindow::Cursor(),
       .player1 = {CharacterKind::Kappa, WeaponKind::AssaultRifle, 0, 1, 0},
       .twoPlayers = twoPlayers,

@@ -10,31 +10,31 @@
 namespace ostrel_game {
 namespace {
 
-template <class Stage, class... Extra>
-PendingMode Build(platform::GraphicsDevice& device, const StageStart& start, Extra... extra) {
-  return Pending(std::make_shared<Stage>(start.difficulty, device, start.twoPlayers,
-                                         start.maxHitPoint, start.player1, start.player2,
-                                         extra...));
+template <class Stage>
+PendingMode Build(platform::GraphicsDevice& device, const StageSetup& setup) {
+  return Pending(std::make_shared<Stage>(device, setup));
 }
 
 }  // namespace
 
 PendingMode BuildStage(std::int32_t scenario, platform::GraphicsDevice& device,
-                       const StageStart& start) {
+                       const StageSetup& setup) {
+  // Only the first stage can return to the title: a new game starts there.
+  StageSetup later = setup;
+  later.backToTitle = false;
   switch (scenario) {
     case 0:
-      // Only the first stage can return to the title: a new game starts there.
-      return Build<GameModeGameStage01>(device, start, start.backToTitle);
+      return Build<GameModeGameStage01>(device, setup);
     case 1:
-      return Build<GameModeGameStage02>(device, start);
+      return Build<GameModeGameStage02>(device, later);
     case 2:
-      return Build<GameModeGameStage03>(device, start);
+      return Build<GameModeGameStage03>(device, later);
     case 3:
-      return Build<GameModeGameStage04>(device, start);
+      return Build<GameModeGameStage04>(device, later);
     case 4:
-      return Build<GameModeGameStage05>(device, start);
+      return Build<GameModeGameStage05>(device, later);
     case 5:
-      return Build<GameModeGameStage06>(device, start);
+      return Build<GameModeGameStage06>(device, later);
     default:
       return {};
   }

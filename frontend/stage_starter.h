@@ -2,26 +2,15 @@
 
 #include <cstdint>
 
-#include "actors/characters/player_setup.h"
 #include "frontend/pending_mode.h"
 #include "platform/graphics_device.h"
+#include "stage/stage_setup.h"
 
 namespace ostrel_game {
 
-/// What a menu starts a stage with.
-struct StageStart {
-  std::int32_t difficulty = 1;
-  PlayerSetup player1;
-  bool twoPlayers = false;
-  std::int32_t maxHitPoint = 0;
-  /// Built and passed in a one-player game too.
-  PlayerSetup player2;
-  /// Whether quitting the stage returns to the title rather than the main menu.
-  bool backToTitle = false;
-};
-
-/// The stage of scenario 0 to 5, built but not yet initialised.
+/// The stage of scenario 0 to 5, built but not yet initialised. The stage gives `setup` its own
+/// number and base map; only the first stage returns to the title.
 PendingMode BuildStage(std::int32_t scenario, platform::GraphicsDevice& device,
-                       const StageStart& start);
+                       const StageSetup& setup);
 
 }  // namespace ostrel_game

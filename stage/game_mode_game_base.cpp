@@ -1,6 +1,8 @@
 #include "stage/game_mode_game_base.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "actors/bullets/character_bullet_manager.h"
 #include "actors/characters/character_base.h"
@@ -16,12 +18,10 @@
 #include "app/stage_exits.h"
 #include "engine/difficulty.h"
 #include "engine/input/pad.h"
-#include "engine/input/player_input.h"
 #include "frontend/save/stage_result.h"
 #include "frontend/save/user_data.h"
 #include "stage/conversation/conversation_window.h"
 #include "stage/field/field_map.h"
-#include "stage/hud/stage_view.h"
 #include "stage/physics/box2d_manager.h"
 #include "stage/radar/radar.h"
 
@@ -30,62 +30,34 @@ namespace {
 
 constexpr float kWidth = DisplayConfig::ScreenWidth;
 constexpr float kHeight = DisplayConfig::ScreenHeight;
-constexpr float kMenuDepth = 0.006f;
-
-constexpr std::int32_t kOpaque = 255;
-constexpr std::int32_t kPauseDimMax = 120;
-constexpr std::int32_t kPauseDimStep = 20;
-constexpr std::int32_t kMenuAlphaStep = 42;
-constexpr float kCursorScaleMax = 1.3f;
-constexpr float kCursorScaleStep = 0.08f;
-constexpr std::int32_t kFadeStep = 3;
 constexpr std::int32_t kDeathStep = 2;
-/// Where the game-over title settles once its menu has appeared.
-constexpr float kGameOverTitleY = 200;
-
-constexpr std::int32_t kResume = 0;
-constexpr std::int32_t kRetry = 1;
-constexpr std::int32_t kQuit = 2;
-
-bool PressedByEither(LogicalKey key) { return JustPressed(key, 0) || JustPressed(key, 1); }
-
-platform::Vec3 ScreenCentre() { return {kWidth * 0.5f, kHeight * 0.5f, kMenuDepth}; }
+/// The top-left corners of player 1's and player 2's hit-point gauges.
+constexpr std::array<platform::Vec2, 2> kGaugePositions{
+    {{5, kHeight - 405}, {kWidth * 0.5f - 5, kHeight - 405}}};
 
 }  // namespace
 
-GameModeGameBase::GameModeGameBase(const PlayerSetup& player1, platform::GraphicsDevice& device,
-                                   bool twoPlayers, std::int32_t maxHitPoint,
-                                   const PlayerSetup& player2, std::string baseMap,
-                                   std::int32_t difficulty, std::int32_t stage, bool backToTitle)
-    : twoPlayers_(twoPlayers),
-      baseMap_(std::move(baseMap)),
-      level_(ReadDifficulty(difficulty)),
-      stage_(stage),
-      backToTitle_(backToTitle),
-      viewAnchor_(ViewAnchor(twoPlayers)),
-      gaugePositions_{{{5, kHeight - 405}, {kWidth * 0.5f - 5, kHeight - 405}}},
-      menuPosition_(ScreenCentre()),
-      setups_{player1, player2},
+GameModeGameBase::GameModeGameBase(platform::GraphicsDevice& device, StageSetup setup)
+    : setup_(std::move(setup)),
       device_(&device),
-      gameOverTitlePosition_(ScreenCentre()),
+      level_(ReadDifficulty(setup_.difficulty)),
       weaponStatus_(players_),
       reloadGauge_(players_) {
-  // The world first, so that it is the last to go.
   world_ = std::make_shared<box2d::Box2DManager>();
   effects_ = std::make_unique<EffectList>();
   characterBullets_ = std::make_unique<CharacterBulletManager>(*world_, *effects_);
   enemyBullets_ = std::make_unique<EnemyBulletManager>(*world_, *effects_);
   objects_ = std::make_unique<ObjectManager>(world_.get(), effects_.get(), characterBullets_.get());
 
-  sharedMaxHitPoint_.value = static_cast<std::uint32_t>(maxHitPoint);
+  sharedMaxHitPoint_.value = static_cast<std::uint32_t>(setup_.maxHitPoint);
   const CharacterStage lent{.world = world_.get(),
                             .effects = effects_.get(),
                             .bullets = characterBullets_.get(),
                             .objects = objects_.get(),
                             .sharedMaxHitPoint = &sharedMaxHitPoint_,
                             .difficulty = level_.difficulty};
-  for (int player = 0; player < (twoPlayers ? 2 : 1); ++player) {
-    auto character = CreateCharacter(setups_[player], player, lent);
+  for (int player = 0; player < (setup_.twoPlayers ? 2 : 1); ++player) {
+    auto character = CreateCharacter(Setup(player), player, lent);
     // The menus offer only characters that exist; should one not, `Init` refuses the stage.
     if (!character) break;
     players_.push_back(std::move(character));
@@ -95,57 +67,26 @@ GameModeGameBase::GameModeGameBase(const PlayerSetup& player1, platform::Graphic
   field_ = std::make_unique<FieldMap>(world_.get(), &players_, enemies_.get(), objects_.get(),
                                       effects_.get());
   for (std::size_t player = 0; player < players_.size(); ++player) {
-    hpGauges_[player] = std::make_unique<HPGauge>(*players_[player], gaugePositions_[player]);
+    hpGauges_[player] = std::make_unique<HPGauge>(*players_[player], kGaugePositions[player]);
   }
-  radar_ = std::make_unique<Radar>(twoPlayers, *enemies_, players_);
+  radar_ = std::make_unique<Radar>(setup_.twoPlayers, *enemies_, players_);
 }
 
-GameModeGameBase::~GameModeGameBase() {
-  ConversationWindow::ReleaseResources();
-  radar_.reset();
-  reloadGauge_.Release();
-  weaponStatus_.Release();
-  hpGauges_[1].reset();
-  hpGauges_[0].reset();
-  menuPicture_.Release();
-  black_.Release();
-  decisionSound_.Release();
-  selectSound_.Release();
-  pinwheel_.Release();
-  pauseWindow_.Release();
-  players_.clear();
-  field_.reset();
-  objects_.reset();
-  enemyBullets_.reset();
-  enemies_.reset();
-  characterBullets_.reset();
-  effects_->Clear();
-  effects_.reset();
-  // Last, so that every body above went while its world still existed.
-  world_.reset();
-}
+GameModeGameBase::~GameModeGameBase() { ConversationWindow::ReleaseResources(); }
 
 HResult GameModeGameBase::Init() {
-  if (players_.size() != (twoPlayers_ ? 2u : 1u)) return E_FAIL;
+  if (players_.size() != (setup_.twoPlayers ? 2u : 1u)) return E_FAIL;
 
   worldFrozen_ = false;
   state_ = StageModeState::Play;
-  gameOver_ = false;
-  pauseDim_ = menuAlpha_ = gameOverFade_ = stateFrameCounter_ = bannerAlpha_ = 0;
+  stateFrameCounter_ = 0;
   deathCounters_ = {};
-  // Back to the middle, so that the title slides up again after a retry.
-  gameOverTitlePosition_ = ScreenCentre();
+  menus_.Reset();
 
-  // The dark of the fades and the pause covers the screen at its own size, as does the
-  // conversations' backdrop of the same picture.
-  if (Failed(black_.Load("data/texture/black_back.png", platform::MipChain::None))) return E_FAIL;
-  for (auto [picture, path] : {std::pair{&menuPicture_, "data/texture/pausemenu.png"},
-                               std::pair{&pauseWindow_, "data/texture/pausemenu_window.png"},
-                               std::pair{&pinwheel_, "data/texture/kazaguruma.png"}}) {
-    if (Failed(picture->Load(path))) return E_FAIL;
-  }
-  if (Failed(selectSound_.Load("data/sound/Select.wav")) ||
-      Failed(decisionSound_.Load("data/sound/Decision.wav"))) {
+  // The death fades cover the screen at its own size, as does the pause's dark of the same
+  // picture.
+  if (Failed(menus_.LoadResources()) ||
+      Failed(black_.Load("data/texture/black_back.png", platform::MipChain::None))) {
     return E_FAIL;
   }
   for (const auto& gauge : hpGauges_) {
@@ -164,7 +105,7 @@ HResult GameModeGameBase::Init() {
   for (const auto& player : players_) {
     if (Failed(bossCheckpoint_ ? player->Restart() : player->Initialize())) return E_FAIL;
   }
-  if (Failed(field_->Load(baseMap_))) return E_FAIL;
+  if (Failed(field_->Load(setup_.baseMap))) return E_FAIL;
   if (Failed(LoadStage())) return E_FAIL;
 
   // One turn of everything that moves, whose results nobody looks at, so that the first frame
@@ -207,57 +148,28 @@ void GameModeGameBase::UpdateWorld() {
   effects_->Update();
 }
 
-void GameModeGameBase::MoveCursor(std::int32_t first) {
-  const bool up = PressedByEither(LogicalKey::ButtonUp);
-  const bool down = PressedByEither(LogicalKey::ButtonDown);
-  if (up) {
-    selectSound_.Play();
-    cursor_ = cursor_ - 1 < first ? kQuit : cursor_ - 1;
-    cursorScale_ = 1.0f;
-  }
-  if (down) {
-    selectSound_.Play();
-    cursor_ = cursor_ + 1 > kQuit ? first : cursor_ + 1;
-    cursorScale_ = 1.0f;
-  }
+void GameModeGameBase::Leave(StageMenus::Choice choice) {
+  CloseDoors();
+  state_ = choice == StageMenus::Choice::Quit ? StageModeState::Quit : StageModeState::Retry;
 }
 
 void GameModeGameBase::UpdatePauseMenu() {
-  if (pauseDim_ < kPauseDimMax) pauseDim_ += kPauseDimStep;
-  if (menuAlpha_ < kOpaque) menuAlpha_ = std::min(menuAlpha_ + kMenuAlphaStep, kOpaque);
-  if (cursorScale_ < kCursorScaleMax) {
-    cursorScale_ = std::min(cursorScale_ + kCursorScaleStep, kCursorScaleMax);
-  }
-  MoveCursor(kResume);
-  if (PressedByEither(LogicalKey::Pose)) state_ = StageModeState::Play;
-  if (PressedByEither(LogicalKey::Decision)) {
-    decisionSound_.Play();
-    if (cursor_ == kResume) {
+  switch (const StageMenus::Choice choice = menus_.UpdatePauseMenu()) {
+    case StageMenus::Choice::None:
+      break;
+    case StageMenus::Choice::Resume:
       state_ = StageModeState::Play;
-    } else {
-      CloseDoors();
-      state_ = cursor_ == kRetry ? StageModeState::Retry : StageModeState::Quit;
-    }
+      break;
+    default:
+      Leave(choice);
   }
 }
 
 bool GameModeGameBase::UpdateGameOverMenu() {
-  gameOverFade_ = std::min(gameOverFade_ + kFadeStep, kOpaque);
-  // The title stands alone until it has faded in.
-  if (gameOverFade_ < kOpaque) return false;
-  gameOverTitlePosition_.y += (kGameOverTitleY - gameOverTitlePosition_.y) * 0.5f;
-  menuAlpha_ = std::min(menuAlpha_ + kMenuAlphaStep, kOpaque);
-  cursorScale_ = std::min(cursorScale_ + kCursorScaleStep, kCursorScaleMax);
-  MoveCursor(kRetry);
-  if (!PressedByEither(LogicalKey::Decision)) return false;
-  decisionSound_.Play();
-  CloseDoors();
-  if (cursor_ == kQuit) {
-    state_ = StageModeState::Quit;
-    return true;
-  }
-  state_ = StageModeState::Retry;
-  return false;
+  const StageMenus::Choice choice = menus_.UpdateGameOverMenu();
+  if (choice == StageMenus::Choice::None) return false;
+  Leave(choice);
+  return choice == StageMenus::Choice::Quit;
 }
 
 void GameModeGameBase::CountDeaths() {
@@ -269,31 +181,22 @@ void GameModeGameBase::CountDeaths() {
     }
     allFull = allFull && counter >= kDeathCounterFull;
   }
-  if (allFull && !gameOver_) {
-    gameOver_ = true;
-    cursor_ = kRetry;
-  }
+  if (allFull && !IsGameOver()) menus_.OpenGameOverMenu();
 }
 
 void GameModeGameBase::UpdatePlayState() {
-  if (gameOver_) {
+  if (IsGameOver()) {
     if (UpdateGameOverMenu()) return;
   } else {
-    // The pause menu fades out after a resume.
-    pauseDim_ = std::max(pauseDim_ - kPauseDimStep, 0);
-    menuAlpha_ = std::max(menuAlpha_ - kMenuAlphaStep, 0);
+    menus_.FadeOutPauseMenu();
   }
   if (!worldFrozen_) {
     UpdateWorld();
     CountDeaths();
   }
-  if (!gameOver_ && !worldFrozen_ && PressedByEither(LogicalKey::Pose)) {
-    cursor_ = kResume;
-    cursorScale_ = 1.0f;
-    state_ = StageModeState::Pause;
-  }
+  if (!IsGameOver() && !worldFrozen_ && menus_.OpenOnPauseKey()) state_ = StageModeState::Pause;
   // A stage cleared after the game is over stays uncleared: the game-over menu decides.
-  if (UpdateStageScript() == 1 && !gameOver_) {
+  if (UpdateStageScript() == 1 && !IsGameOver()) {
     state_ = StageModeState::StageEnd;
     stateFrameCounter_ = 0;
   }
@@ -313,14 +216,14 @@ std::shared_ptr<GameModeBase> GameModeGameBase::UpdateQuit() {
   // The title and the main menu open the doors themselves.
   return HandOver([this]() -> std::shared_ptr<GameModeBase> {
     if (!MainStageExits) return nullptr;
-    return backToTitle_ ? MainStageExits->BuildTitle(*device_)
-                        : MainStageExits->BuildMainMenu(*device_, twoPlayers_);
+    return setup_.backToTitle ? MainStageExits->BuildTitle(*device_)
+                              : MainStageExits->BuildMainMenu(*device_, setup_.twoPlayers);
   });
 }
 
 std::shared_ptr<GameModeBase> GameModeGameBase::UpdateStageEnd() {
   UpdateWorld();
-  bannerAlpha_ = std::min(bannerAlpha_ + kFadeStep, kOpaque);
+  menus_.FadeInBanner();
   if (stateFrameCounter_ == kStageEndDoorFrame) CloseDoors();
   if (stateFrameCounter_ <= kStageEndDoorFrame || DoorTransition.moving) {
     return shared_from_this();
@@ -329,14 +232,15 @@ std::shared_ptr<GameModeBase> GameModeGameBase::UpdateStageEnd() {
       [this]() -> std::shared_ptr<GameModeBase> {
         std::int32_t weaponItems = 0;
         for (const auto& player : players_) weaponItems += player->WeaponItemCount();
-        const StageResult result{stage_, level_.difficulty, weaponItems};
+        const StageResult result{setup_.stage, level_.difficulty, weaponItems};
         UserData::OstrelParameters& record = GetUserData();
-        RecordStageResult(record, static_cast<std::int32_t>(sharedMaxHitPoint_.value), setups_[0],
-                          setups_[1]);
+        RecordStageResult(record, static_cast<std::int32_t>(sharedMaxHitPoint_.value),
+                          setup_.player1, setup_.player2);
         std::shared_ptr<GameModeBase> next;
         if (MainStageExits) {
-          next = stage_ == 6 ? MainStageExits->BuildEnding(*device_, twoPlayers_, result)
-                             : MainStageExits->BuildResult(*device_, twoPlayers_, result);
+          const bool two = setup_.twoPlayers;
+          next = setup_.stage == 6 ? MainStageExits->BuildEnding(*device_, two, result)
+                                   : MainStageExits->BuildResult(*device_, two, result);
         }
         // The game ends when the next screen cannot be shown; the stage it cleared is kept.
         if (!next) SaveUserData(record);

@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "actors/characters/player_setup.h"
 #include "actors/characters/shared_max_hit_point.h"
 #include "app/game_mode_base.h"
 #include "engine/difficulty.h"
-#include "engine/sound_manager.h"
 #include "engine/texture_manager.h"
 #include "platform/geometry.h"
 #include "platform/graphics_device.h"
@@ -19,7 +17,9 @@
 #include "stage/hud/hp_gauge.h"
 #include "stage/hud/reload_gauge.h"
 #include "stage/hud/weapon_status_display.h"
+#include "stage/stage_menus.h"
 #include "stage/stage_mode_state.h"
+#include "stage/stage_setup.h"
 
 namespace ostrel_game {
 
@@ -37,15 +37,11 @@ class ObjectManager;
 class Radar;
 
 /// The mode that runs one stage: its physics world, managers, field and players, one world tick a
-/// frame, the pause and game-over menus, and the way out to the next screen. Each of the six
-/// stages derives from it and gives it its script, its loader and its overlay.
+/// frame, its menus, and the way out to the next screen. Each of the six stages derives from it and
+/// gives it its script, its loader and its overlay.
 ///
 /// Build it, then call `Init` (the starter does, behind the loading screen). A retry calls `Init`
 /// again on the same mode.
-/// The angle of the pause and game-over menus' pinwheels. Shared by every stage of the run, so the
-/// pinwheels turn on from where they were.
-inline float MenuPinwheelAngle = 0;
-
 class GameModeGameBase : public GameModeBase {
  public:
   using Players = std::vector<std::shared_ptr<CharacterBase>>;
@@ -55,13 +51,11 @@ class GameModeGameBase : public GameModeBase {
   /// The frame of the stage end on which the doors begin to close.
   static constexpr std::int32_t kStageEndDoorFrame = 150;
 
-  /// Loads nothing: `Init` does. Player 2's setup is kept in a one-player game too.
-  GameModeGameBase(const PlayerSetup& player1, platform::GraphicsDevice& device, bool twoPlayers,
-                   std::int32_t maxHitPoint, const PlayerSetup& player2, std::string baseMap,
-                   std::int32_t difficulty, std::int32_t stage, bool backToTitle);
+  /// Loads nothing: `Init` does.
+  GameModeGameBase(platform::GraphicsDevice& device, StageSetup setup);
   GameModeGameBase(const GameModeGameBase&) = delete;
   GameModeGameBase& operator=(const GameModeGameBase&) = delete;
-  /// Every body goes while the physics world still exists.
+  /// Lets go of the conversations' shared pictures; the members go by themselves.
   ~GameModeGameBase() override;
 
   /// Loads everything and makes the stage ready to play, from its start or, after the boss
@@ -73,25 +67,27 @@ class GameModeGameBase : public GameModeBase {
   /// One tick of the world: physics, walls, bullets, enemies, players, objects, effects.
   void UpdateWorld();
 
-  bool TwoPlayers() const { return twoPlayers_; }
+  bool TwoPlayers() const { return setup_.twoPlayers; }
   /// While set nothing moves, nobody dies and the pause key does nothing; the script still runs.
   bool IsWorldFrozen() const { return worldFrozen_; }
   /// Once set, a retry starts the players at the boss.
   bool HasReachedBossCheckpoint() const { return bossCheckpoint_; }
-  bool IsGameOver() const { return gameOver_; }
+  bool IsGameOver() const { return menus_.IsGameOver(); }
   StageModeState State() const { return state_; }
   /// 1 to 6.
-  std::int32_t StageNumber() const { return stage_; }
+  std::int32_t StageNumber() const { return setup_.stage; }
   std::int32_t StageDifficulty() const { return level_.difficulty; }
   /// The difficulty with its factors, read once as the stage was built; its enemies and bosses
   /// are made at it.
   const DifficultyLevel& Level() const { return level_; }
   /// Both players' maximum of hit points: the stage's start value until an HP-up item raises it.
   SharedMaxHitPoint& SharedMax() { return sharedMaxHitPoint_; }
-  bool ReturnsToTitle() const { return backToTitle_; }
-  const std::string& BaseMap() const { return baseMap_; }
+  bool ReturnsToTitle() const { return setup_.backToTitle; }
+  const std::string& BaseMap() const { return setup_.baseMap; }
   /// Player 1's or player 2's, as the stage was started with them.
-  const PlayerSetup& Setup(int player) const { return setups_.at(player); }
+  const PlayerSetup& Setup(int player) const {
+    return player == 0 ? setup_.player1 : setup_.player2;
+  }
 
   /// Player 1 first; player 2 only in a two-player game.
   const Players& GetPlayers() const { return players_; }
@@ -106,19 +102,12 @@ class GameModeGameBase : public GameModeBase {
   const FieldMap& Field() const { return *field_; }
   platform::GraphicsDevice& Device() const { return *device_; }
 
-  // The state of the menus and fades, as they are drawn.
   /// Frames in the present state; the stage end's first frame is 1.
   std::int32_t StateFrameCounter() const { return stateFrameCounter_; }
   /// Of player 1 or 2: 0 until the player goes down, then up by 2 a frame to `kDeathCounterFull`.
   std::int32_t DeathCounter(int player) const { return deathCounters_.at(player); }
-  /// 0 resume, 1 retry, 2 quit.
-  std::int32_t Cursor() const { return cursor_; }
-  float CursorScale() const { return cursorScale_; }
-  std::int32_t PauseDim() const { return pauseDim_; }
-  std::int32_t MenuAlpha() const { return menuAlpha_; }
-  std::int32_t GameOverFade() const { return gameOverFade_; }
-  const platform::Vec3& GameOverTitlePosition() const { return gameOverTitlePosition_; }
-  std::int32_t BannerAlpha() const { return bannerAlpha_; }
+  /// The pause and game-over menus and the banner, as they are drawn.
+  const StageMenus& Menus() const { return menus_; }
   const HPGauge& Gauge(int player) const { return *hpGauges_.at(player); }
 
  protected:
@@ -146,25 +135,31 @@ class GameModeGameBase : public GameModeBase {
   void UpdatePlayState();
   /// True when the game-over menu chose to quit: the frame ends there.
   bool UpdateGameOverMenu();
+  /// Shuts the doors on the way to a retry or out of the stage.
+  void Leave(StageMenus::Choice choice);
   void CountDeaths();
   std::shared_ptr<GameModeBase> UpdateRetry();
   std::shared_ptr<GameModeBase> UpdateQuit();
   std::shared_ptr<GameModeBase> UpdateStageEnd();
-  /// The two menus' cursor over the items from `first` to retry and quit.
-  void MoveCursor(std::int32_t first);
 
   void DrawView(platform::SpriteBatch& sprite, int playerIndex);
   void DrawDeathFades(platform::SpriteBatch& sprite);
-  void DrawMenus(platform::SpriteBatch& sprite);
-  void DrawMenuItems(platform::SpriteBatch& sprite, std::int32_t first, float top, float spacing);
-  void DrawTitle(platform::SpriteBatch& sprite, const platform::Rect& source, float y,
-                 std::int32_t alpha);
-  /// The two pinwheels at both ends of the chosen item.
-  void DrawMenuCursor(platform::SpriteBatch& sprite, const platform::Vec3& position, int offset);
 
-  bool twoPlayers_;
+  const StageSetup setup_;
+  platform::GraphicsDevice* device_;
+  // Above the world and everything in it: the enemies and the characters keep a pointer to these.
+  DifficultyLevel level_;
+  /// The characters and their gauges read it through a pointer.
+  SharedMaxHitPoint sharedMaxHitPoint_;
   bool worldFrozen_ = false;
   bool bossCheckpoint_ = false;
+  StageModeState state_ = StageModeState::Play;
+  std::int32_t stateFrameCounter_ = 0;
+  std::array<std::int32_t, 2> deathCounters_{};
+
+  // Members go in the reverse of this order. The world comes first, so that every body of the
+  // managers, the field and the players below goes while its world still exists; the HUD and the
+  // radar come last, as they hold on to the players and the enemies.
   std::shared_ptr<box2d::Box2DManager> world_;
   std::unique_ptr<EffectList> effects_;
   std::unique_ptr<CharacterBulletManager> characterBullets_;
@@ -173,34 +168,9 @@ class GameModeGameBase : public GameModeBase {
   std::unique_ptr<ObjectManager> objects_;
   std::unique_ptr<FieldMap> field_;
   Players players_;
-  std::string baseMap_;
-  DifficultyLevel level_;
-  /// The characters and their gauges read it through a pointer.
-  SharedMaxHitPoint sharedMaxHitPoint_;
-  std::int32_t stage_;
-  bool backToTitle_;
-  platform::Vec2 viewAnchor_;
-  std::array<platform::Vec2, 2> gaugePositions_;
-  platform::Vec3 menuPosition_;
-  std::array<PlayerSetup, 2> setups_;
-  platform::GraphicsDevice* device_;
-  StageModeState state_ = StageModeState::Play;
-  TextureHandle pauseWindow_;
-  TextureHandle pinwheel_;
-  SoundHandle selectSound_;
-  SoundHandle decisionSound_;
-  std::int32_t stateFrameCounter_ = 0;
-  std::array<std::int32_t, 2> deathCounters_{};
-  bool gameOver_ = false;
-  std::int32_t gameOverFade_ = 0;
-  platform::Vec3 gameOverTitlePosition_;
+  StageMenus menus_;
+  /// The death fades.
   TextureHandle black_;
-  std::int32_t bannerAlpha_ = 0;
-  std::int32_t pauseDim_ = 0;
-  std::int32_t menuAlpha_ = 0;
-  float cursorScale_ = 1.0f;
-  std::int32_t cursor_ = 0;
-  TextureHandle menuPicture_;
   std::array<std::unique_ptr<HPGauge>, 2> hpGauges_;
   WeaponStatusDisplay weaponStatus_;
   ReloadGauge reloadGauge_;

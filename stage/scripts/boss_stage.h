@@ -63,9 +63,8 @@ enum class BossScriptState {
 /// always returns to the main menu.
 class GameModeGameBossStage : public GameModeGameBase {
  public:
-  GameModeGameBossStage(const BossStageTable& table, std::int32_t difficulty,
-                        platform::GraphicsDevice& device, bool twoPlayers, std::int32_t maxHitPoint,
-                        const PlayerSetup& player1, const PlayerSetup& player2);
+  GameModeGameBossStage(const BossStageTable& table, platform::GraphicsDevice& device,
+                        const StageSetup& setup);
   /// The boss's body goes before the stage's world does.
   ~GameModeGameBossStage() override;
 

@@ -23,12 +23,8 @@ constexpr std::array kWaves{"data/stage/stage01_ev02.me4", "data/stage/stage01_e
 
 }  // namespace
 
-GameModeGameStage01::GameModeGameStage01(std::int32_t difficulty, platform::GraphicsDevice& device,
-                                         bool twoPlayers, std::int32_t maxHitPoint,
-                                         const PlayerSetup& player1, const PlayerSetup& player2,
-                                         bool backToTitle)
-    : GameModeGameBase(player1, device, twoPlayers, maxHitPoint, player2, kBaseMap, difficulty,
-                       kStage, backToTitle) {}
+GameModeGameStage01::GameModeGameStage01(platform::GraphicsDevice& device, const StageSetup& setup)
+    : GameModeGameBase(device, setup.ForStage(kStage, kBaseMap)) {}
 
 GameModeGameStage01::~GameModeGameStage01() {
   logo_.Release();

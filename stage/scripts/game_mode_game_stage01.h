@@ -28,10 +28,8 @@ class GameModeGameStage01 : public GameModeGameBase {
   /// While player 1 holds `Bom`.
   static constexpr float kFastScrollSpeed = 60;
 
-  /// `backToTitle`: quitting returns to the title, as after a new game started there.
-  GameModeGameStage01(std::int32_t difficulty, platform::GraphicsDevice& device, bool twoPlayers,
-                      std::int32_t maxHitPoint, const PlayerSetup& player1,
-                      const PlayerSetup& player2, bool backToTitle);
+  /// Quitting returns to the title when the setup says so, as after a new game started there.
+  GameModeGameStage01(platform::GraphicsDevice& device, const StageSetup& setup);
   ~GameModeGameStage01() override;
 
   /// 0 the prologue, 1 the first conversation, 2 to 4 the waves, 5 the closing conversation.

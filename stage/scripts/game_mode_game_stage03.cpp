@@ -2,11 +2,8 @@
 
 namespace ostrel_game {
 
-GameModeGameStage03::GameModeGameStage03(std::int32_t difficulty, platform::GraphicsDevice& device,
-                                         bool twoPlayers, std::int32_t maxHitPoint,
-                                         const PlayerSetup& player1, const PlayerSetup& player2)
-    : GameModeGameBossStage(kStage03, difficulty, device, twoPlayers, maxHitPoint, player1,
-                            player2) {}
+GameModeGameStage03::GameModeGameStage03(platform::GraphicsDevice& device, const StageSetup& setup)
+    : GameModeGameBossStage(kStage03, device, setup) {}
 
 std::shared_ptr<MedamaEnemy> GameModeGameStage03::Boss() const {
   return std::static_pointer_cast<MedamaEnemy>(BossEnemy());

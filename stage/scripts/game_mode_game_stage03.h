@@ -12,9 +12,7 @@ namespace ostrel_game {
 /// Stage 3, the boss stage of the great eye (`kStage03`), whose beam is drawn over the bullets.
 class GameModeGameStage03 final : public GameModeGameBossStage {
  public:
-  GameModeGameStage03(std::int32_t difficulty, platform::GraphicsDevice& device, bool twoPlayers,
-                      std::int32_t maxHitPoint, const PlayerSetup& player1,
-                      const PlayerSetup& player2);
+  GameModeGameStage03(platform::GraphicsDevice& device, const StageSetup& setup);
 
   /// Empty before the eye's entrance and after the conversation that follows its defeat.
   std::shared_ptr<MedamaEnemy> Boss() const;

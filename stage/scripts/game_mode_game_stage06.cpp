@@ -2,11 +2,8 @@
 
 namespace ostrel_game {
 
-GameModeGameStage06::GameModeGameStage06(std::int32_t difficulty, platform::GraphicsDevice& device,
-                                         bool twoPlayers, std::int32_t maxHitPoint,
-                                         const PlayerSetup& player1, const PlayerSetup& player2)
-    : GameModeGameBossStage(kStage06, difficulty, device, twoPlayers, maxHitPoint, player1,
-                            player2) {}
+GameModeGameStage06::GameModeGameStage06(platform::GraphicsDevice& device, const StageSetup& setup)
+    : GameModeGameBossStage(kStage06, device, setup) {}
 
 std::shared_ptr<SiraYukiEnemy> GameModeGameStage06::Boss() const {
   return std::static_pointer_cast<SiraYukiEnemy>(BossEnemy());

@@ -13,9 +13,7 @@ namespace ostrel_game {
 /// enemies.
 class GameModeGameStage06 final : public GameModeGameBossStage {
  public:
-  GameModeGameStage06(std::int32_t difficulty, platform::GraphicsDevice& device, bool twoPlayers,
-                      std::int32_t maxHitPoint, const PlayerSetup& player1,
-                      const PlayerSetup& player2);
+  GameModeGameStage06(platform::GraphicsDevice& device, const StageSetup& setup);
 
   /// Empty before the spirit's entrance; kept, beaten, until the stage ends.
   std::shared_ptr<SiraYukiEnemy> Boss() const;

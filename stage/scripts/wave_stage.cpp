@@ -9,13 +9,10 @@ namespace ostrel_game {
 
 using namespace script_steps;
 
-GameModeGameWaveStage::GameModeGameWaveStage(const WaveStageTable& table, std::int32_t difficulty,
-                                             platform::GraphicsDevice& device, bool twoPlayers,
-                                             std::int32_t maxHitPoint, const PlayerSetup& player1,
-                                             const PlayerSetup& player2)
-    : GameModeGameBase(player1, device, twoPlayers, maxHitPoint, player2, table.baseMap, difficulty,
-                       table.stage, false),
-      table_(table) {}
+GameModeGameWaveStage::GameModeGameWaveStage(const WaveStageTable& table,
+                                             platform::GraphicsDevice& device,
+                                             const StageSetup& setup)
+    : GameModeGameBase(device, setup.ForStage(table.stage, table.baseMap)), table_(table) {}
 
 GameModeGameWaveStage::~GameModeGameWaveStage() { music_.Release(); }
 

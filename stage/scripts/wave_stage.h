@@ -40,9 +40,8 @@ enum class WaveScriptState { BeginConversation, Waves, EndConversation };
 /// returns to the main menu.
 class GameModeGameWaveStage : public GameModeGameBase {
  public:
-  GameModeGameWaveStage(const WaveStageTable& table, std::int32_t difficulty,
-                        platform::GraphicsDevice& device, bool twoPlayers, std::int32_t maxHitPoint,
-                        const PlayerSetup& player1, const PlayerSetup& player2);
+  GameModeGameWaveStage(const WaveStageTable& table, platform::GraphicsDevice& device,
+                        const StageSetup& setup);
   ~GameModeGameWaveStage() override;
 
   WaveScriptState ScriptPhase() const { return phase_; }
@@ -75,10 +74,8 @@ class GameModeGameWaveStage : public GameModeGameBase {
 template <const WaveStageTable& kTable>
 class WaveStage final : public GameModeGameWaveStage {
  public:
-  WaveStage(std::int32_t difficulty, platform::GraphicsDevice& device, bool twoPlayers,
-            std::int32_t maxHitPoint, const PlayerSetup& player1, const PlayerSetup& player2)
-      : GameModeGameWaveStage(kTable, difficulty, device, twoPlayers, maxHitPoint, player1,
-                              player2) {}
+  WaveStage(platform::GraphicsDevice& device, const StageSetup& setup)
+      : GameModeGameWaveStage(kTable, device, setup) {}
 };
 
 }  // namespace ostrel_game

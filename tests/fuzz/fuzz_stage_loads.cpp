@@ -31,7 +31,7 @@ void Fuzz(std::string_view bytes) {
   const std::string& damaged = files[static_cast<unsigned char>(bytes[1]) % files.size()];
   world.Serve({{damaged, std::string(bytes.substr(2))}});
   {
-    const StageStart start{
+    const StageSetup start{
         .difficulty = 1, .player1 = {}, .twoPlayers = bytes[0] < 0, .maxHitPoint = 1000};
     const PendingMode stage = BuildStage(scenario, *world.device, start);
     Require(static_cast<bool>(stage));

@@ -35,7 +35,8 @@ void ScriptTest::ClearField() const { stage_->Enemies().Clear(); }
 
 void ScriptTest::GameOver() {
   for (const auto& player : stage_->GetPlayers()) player->HitByEnemyAttack(1 << 30);
-  for (int i = 0; i < 400 && !(Stage().IsGameOver() && Stage().GameOverFade() == 255); ++i) {
+  for (int i = 0; i < 400 && !(Stage().IsGameOver() && Stage().Menus().GameOverFade() == 255);
+       ++i) {
     Frame();
   }
   ASSERT_TRUE(Stage().IsGameOver());

@@ -19,13 +19,16 @@ class ScriptTest : public MenuTest {
 
   /// Builds and initialises the stage behind the shut doors, as a menu starts it, and lets the
   /// doors settle.
-  template <class Stage, class... Extra>
-  Stage& Begin(bool twoPlayers = false, Extra... extra) {
+  template <class Stage>
+  Stage& Begin(bool twoPlayers = false, bool backToTitle = false) {
     ShutDoors();
     auto stage = std::make_shared<Stage>(
-        difficulty, *device, twoPlayers, 1000,
-        ostrel_game::PlayerSetup{ostrel_game::CharacterKind::Kappa},
-        ostrel_game::PlayerSetup{ostrel_game::CharacterKind::Yuko}, extra...);
+        *device, ostrel_game::StageSetup{.difficulty = difficulty,
+                                         .player1 = {ostrel_game::CharacterKind::Kappa},
+                                         .twoPlayers = twoPlayers,
+                                         .maxHitPoint = 1000,
+                                         .player2 = {ostrel_game::CharacterKind::Yuko},
+                                         .backToTitle = backToTitle});
     EXPECT_EQ(stage->Init(), S_OK);
     stage_ = stage;
     Enter(stage);

@@ -37,7 +37,7 @@ class StageModeTest : public StageTest {
     KnockDown(0);
     Frames(68 + 85);
     ASSERT_TRUE(Stage().IsGameOver());
-    ASSERT_EQ(Stage().GameOverFade(), 255);
+    ASSERT_EQ(Stage().Menus().GameOverFade(), 255);
   }
   platform::Vec2 Position(int player) const {
     return Player(player).GetBody()->GetPositionPixels();
@@ -95,7 +95,7 @@ TEST_F(StageModeTest, AStageWithACharacterThatDoesNotExistRefusesToStart) {
 TEST_F(StageModeTest, PausingStopsTheWorldAndTheScriptUntilResumed) {
   TestStage& stage = Begin();
   Pause();
-  EXPECT_EQ(stage.Cursor(), 0);
+  EXPECT_EQ(stage.Menus().Cursor(), 0);
   const int scriptCalls = stage.scriptCalls;
   const platform::Vec2 before = Position(0);
   Hold(LogicalKey::ButtonUp, 0, true);
@@ -104,19 +104,19 @@ TEST_F(StageModeTest, PausingStopsTheWorldAndTheScriptUntilResumed) {
   EXPECT_EQ(stage.scriptCalls, scriptCalls);
   EXPECT_EQ(Position(0), before);
   // The menu has faded in, and the chosen item has grown, to their limits.
-  EXPECT_EQ(stage.PauseDim(), 120);
-  EXPECT_EQ(stage.MenuAlpha(), 255);
-  EXPECT_FLOAT_EQ(stage.CursorScale(), 1.3f);
+  EXPECT_EQ(stage.Menus().PauseDim(), 120);
+  EXPECT_EQ(stage.Menus().MenuAlpha(), 255);
+  EXPECT_FLOAT_EQ(stage.Menus().CursorScale(), 1.3f);
 
   Tap(LogicalKey::Pose);
   EXPECT_EQ(stage.State(), StageModeState::Play);
   EXPECT_GT(stage.scriptCalls, scriptCalls);
   // And fades out again.
-  EXPECT_EQ(stage.PauseDim(), 120 - 20);
-  EXPECT_EQ(stage.MenuAlpha(), 255 - 42);
+  EXPECT_EQ(stage.Menus().PauseDim(), 120 - 20);
+  EXPECT_EQ(stage.Menus().MenuAlpha(), 255 - 42);
   Frames(10);
-  EXPECT_EQ(stage.PauseDim(), 0);
-  EXPECT_EQ(stage.MenuAlpha(), 0);
+  EXPECT_EQ(stage.Menus().PauseDim(), 0);
+  EXPECT_EQ(stage.Menus().MenuAlpha(), 0);
 }
 
 TEST_F(StageModeTest, ThePauseMenusCursorGoesRoundItsThreeItems) {
@@ -132,8 +132,8 @@ TEST_F(StageModeTest, ThePauseMenusCursorGoesRoundItsThreeItems) {
     StopAllSounds();
     Hold(key, 0, true);
     Frame();
-    EXPECT_EQ(stage.Cursor(), cursor);
-    EXPECT_FLOAT_EQ(stage.CursorScale(), 1.0f);
+    EXPECT_EQ(stage.Menus().Cursor(), cursor);
+    EXPECT_FLOAT_EQ(stage.Menus().CursorScale(), 1.0f);
     EXPECT_EQ(Playing(kSelect), 1);
     Hold(key, 0, false);
     Frame();
@@ -155,7 +155,7 @@ TEST_F(StageModeTest, APauseStartsOnResumeEachTime) {
   Tap(LogicalKey::ButtonDown);
   Tap(LogicalKey::Pose);
   Pause();
-  EXPECT_EQ(stage.Cursor(), 0);
+  EXPECT_EQ(stage.Menus().Cursor(), 0);
 }
 
 TEST_F(StageModeTest, RetryFromThePauseMenuStartsTheStageAgainBehindTheDoors) {
@@ -218,7 +218,7 @@ TEST_F(StageModeTest, TheOnlyPlayerDownOpensTheGameOverAfter68Frames) {
   Frame();
   EXPECT_EQ(stage.DeathCounter(0), 135);
   EXPECT_TRUE(stage.IsGameOver());
-  EXPECT_EQ(stage.Cursor(), 1);
+  EXPECT_EQ(stage.Menus().Cursor(), 1);
   Frames(20);
   EXPECT_EQ(stage.DeathCounter(0), 135);
 }
@@ -247,23 +247,23 @@ TEST_F(StageModeTest, TheGameOverMenuWaitsForItsTitleThenMovesBetweenRetryAndQui
   Tap(LogicalKey::ButtonDown);
   Tap(LogicalKey::Pose);
   Frames(40);
-  EXPECT_EQ(stage.GameOverFade(), 252);
-  EXPECT_EQ(stage.Cursor(), 1);
+  EXPECT_EQ(stage.Menus().GameOverFade(), 252);
+  EXPECT_EQ(stage.Menus().Cursor(), 1);
   EXPECT_EQ(stage.State(), StageModeState::Play);
-  EXPECT_FLOAT_EQ(stage.GameOverTitlePosition().y, 360);
-  EXPECT_EQ(stage.MenuAlpha(), 0);
+  EXPECT_FLOAT_EQ(stage.Menus().GameOverTitlePosition().y, 360);
+  EXPECT_EQ(stage.Menus().MenuAlpha(), 0);
   Frame();
-  EXPECT_EQ(stage.GameOverFade(), 255);
-  EXPECT_FLOAT_EQ(stage.GameOverTitlePosition().y, 280);
-  EXPECT_EQ(stage.MenuAlpha(), 42);
+  EXPECT_EQ(stage.Menus().GameOverFade(), 255);
+  EXPECT_FLOAT_EQ(stage.Menus().GameOverTitlePosition().y, 280);
+  EXPECT_EQ(stage.Menus().MenuAlpha(), 42);
 
   Tap(LogicalKey::ButtonDown);
-  EXPECT_EQ(stage.Cursor(), 2);
+  EXPECT_EQ(stage.Menus().Cursor(), 2);
   Tap(LogicalKey::ButtonDown);
-  EXPECT_EQ(stage.Cursor(), 1);
+  EXPECT_EQ(stage.Menus().Cursor(), 1);
   Tap(LogicalKey::ButtonUp);
-  EXPECT_EQ(stage.Cursor(), 2);
-  EXPECT_NEAR(stage.GameOverTitlePosition().y, 200, 2);
+  EXPECT_EQ(stage.Menus().Cursor(), 2);
+  EXPECT_NEAR(stage.Menus().GameOverTitlePosition().y, 200, 2);
 }
 
 TEST_F(StageModeTest, QuittingFromTheGameOverEndsTheFrameAtOnce) {
@@ -293,11 +293,11 @@ TEST_F(StageModeTest, RetryFromTheGameOverLetsTheFrameGoOnThenStartsAfresh) {
   EXPECT_EQ(stage.State(), StageModeState::Play);
   EXPECT_FALSE(stage.IsGameOver());
   EXPECT_EQ(stage.DeathCounter(0), 0);
-  EXPECT_EQ(stage.GameOverFade(), 0);
+  EXPECT_EQ(stage.Menus().GameOverFade(), 0);
   EXPECT_EQ(Player(0).State(), CharacterState::Normal);
   // The title slides up from the middle again at the next game over.
-  EXPECT_FLOAT_EQ(stage.GameOverTitlePosition().y, 360);
-  EXPECT_EQ(stage.Cursor(), 1);
+  EXPECT_FLOAT_EQ(stage.Menus().GameOverTitlePosition().y, 360);
+  EXPECT_EQ(stage.Menus().Cursor(), 1);
 }
 
 TEST_F(StageModeTest, AFrozenWorldNeitherMovesNorCountsDeathsNorPausesButTheScriptRuns) {
@@ -400,7 +400,7 @@ TEST_F(StageModeTest, TheStageEndFadesInItsBannerAndClosesTheDoorsOnItsFrame150)
   Frames(85);
   Hold(LogicalKey::ButtonUp, 0, false);
   EXPECT_NE(Position(0), before);
-  EXPECT_EQ(stage.BannerAlpha(), 255);
+  EXPECT_EQ(stage.Menus().BannerAlpha(), 255);
   EXPECT_EQ(stage.scriptCalls, scriptCalls);
   Frames(64);
   EXPECT_FALSE(DoorTransition.closed);

@@ -235,11 +235,12 @@ TEST_F(StageViewTest, ThePinwheelsFlankEachChosenItemAtItsOwnDistanceInTheMenusA
       EXPECT_FLOAT_EQ(centre.x, 640 + (side == 0 ? -c.offset : c.offset));
       EXPECT_FLOAT_EQ(centre.y, c.y);
       EXPECT_FLOAT_EQ(centre.z, 0.006f);
-      EXPECT_EQ(pinwheels[side].color, platform::ColorArgb(stage.MenuAlpha(), 255, 255, 255));
+      EXPECT_EQ(pinwheels[side].color,
+                platform::ColorArgb(stage.Menus().MenuAlpha(), 255, 255, 255));
     }
     EXPECT_NEAR(angle(pinwheels[0]), angle(pinwheels[1]), 1e-5) << "both turn as one";
     if (!c.gameOver) {
-      EXPECT_LT(stage.MenuAlpha(), 255);
+      EXPECT_LT(stage.Menus().MenuAlpha(), 255);
     }
   }
 }

@@ -24,9 +24,14 @@ class TestStage : public ostrel_game::GameModeGameBase {
   };
 
   TestStage(platform::GraphicsDevice& device, const Options& options)
-      : GameModeGameBase(options.player1, device, options.twoPlayers, options.maxHitPoint,
-                         options.player2, options.baseMap, options.difficulty, options.stage,
-                         options.backToTitle) {}
+      : GameModeGameBase(device, {.stage = options.stage,
+                                  .baseMap = options.baseMap,
+                                  .difficulty = options.difficulty,
+                                  .player1 = options.player1,
+                                  .twoPlayers = options.twoPlayers,
+                                  .maxHitPoint = options.maxHitPoint,
+                                  .player2 = options.player2,
+                                  .backToTitle = options.backToTitle}) {}
 
   using GameModeGameBase::SetBossCheckpoint;
   using GameModeGameBase::SetWorldFrozen;

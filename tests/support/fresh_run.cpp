@@ -19,7 +19,7 @@
 #include "frontend/game_mode_main_menu.h"
 #include "frontend/save/user_data.h"
 #include "stage/conversation/conversation_window.h"
-#include "stage/game_mode_game_base.h"
+#include "stage/stage_menus.h"
 
 namespace test_support {
 namespace {

@@ -18,9 +18,13 @@ constexpr const char* kEventMaps[] = {"data/stage/stage01_ev02.me4", "data/stage
 }  // namespace
 
 StageScene::StageScene(platform::GraphicsDevice& device, bool twoPlayers)
-    : GameModeGameBase({CharacterKind::Kappa}, device, twoPlayers, kMaxHitPoint,
-                       {CharacterKind::Yuko, WeaponKind::ShotGun}, "data/stage/stage01_ev01.me4", 1,
-                       1, false) {}
+    : GameModeGameBase(device, {.stage = 1,
+                                .baseMap = "data/stage/stage01_ev01.me4",
+                                .difficulty = 1,
+                                .player1 = {CharacterKind::Kappa},
+                                .twoPlayers = twoPlayers,
+                                .maxHitPoint = kMaxHitPoint,
+                                .player2 = {CharacterKind::Yuko, WeaponKind::ShotGun}}) {}
 
 HResult StageScene::LoadStage() {
   for (const char* map : kEventMaps) {
