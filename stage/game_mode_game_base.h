@@ -157,9 +157,9 @@ class GameModeGameBase : public GameModeBase {
   std::int32_t stateFrameCounter_ = 0;
   std::array<std::int32_t, 2> deathCounters_{};
 
-  // Members go in the reverse of this order. The world comes first, so that every body of the
-  // managers, the field and the players below goes while its world still exists; the HUD and the
-  // radar come last, as they hold on to the players and the enemies.
+  // Each member goes before those declared above it. The world comes first, so that every body of
+  // the managers, the field and the players below goes while its world still exists; the HUD and
+  // the radar come last, as they hold on to the players and the enemies.
   std::shared_ptr<box2d::Box2DManager> world_;
   std::unique_ptr<EffectList> effects_;
   std::unique_ptr<CharacterBulletManager> characterBullets_;
