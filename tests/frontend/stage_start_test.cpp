@@ -15,6 +15,7 @@
 #include "frontend/game_mode_title.h"
 #include "frontend/save/save_codec.h"
 #include "frontend/save/user_data.h"
+#include "frontend/stage_starter.h"
 #include "stage/game_mode_game_base.h"
 #include "tests/frontend/menu_fixture.h"
 
@@ -128,6 +129,43 @@ TEST_F(StageStartTest, TheScenarioSelectStartsTheChosenStageWithTheSavedSetUps) 
   Progress written;
   ASSERT_TRUE(DecodeSave(FileContents("save.dat"), written)) << "the menu saved as it went";
   EXPECT_EQ(written, saved);
+}
+
+TEST_F(StageStartTest, EachScenarioBuildsItsOwnStageOnItsMapAndOnlyTheFirstReturnsToTheTitle) {
+  struct Scenario {
+    std::int32_t stage;
+    const char* baseMap;
+  };
+  constexpr Scenario kScenarios[] = {
+      {1, "data/stage/stage01_ev01.me4"},  {2, "data/stage/stage02_ev01.me4"},
+      {3, "data/stage/stage03_ev01.me4"},  {4, "data2/stage/stage04_ev01.me4"},
+      {5, "data2/stage/stage05_ev01.me4"}, {6, "data/stage/stage06_ev01.me4"}};
+  // What the menus choose; the stage and its map are the stage's own whatever the setup says.
+  const StageSetup chosen{.stage = 9,
+                          .baseMap = "data/stage/no_such_map.me4",
+                          .difficulty = 3,
+                          .player1 = {CharacterKind::Hina, WeaponKind::ShotGun, 1, 5, 40},
+                          .twoPlayers = true,
+                          .maxHitPoint = 1200,
+                          .player2 = {CharacterKind::Yuko, WeaponKind::AssaultRifle, 0, 2, 7},
+                          .backToTitle = true};
+  for (std::int32_t scenario = 0; scenario < 6; ++scenario) {
+    SCOPED_TRACE(scenario);
+    const PendingMode pending = BuildStage(scenario, *device, chosen);
+    ASSERT_TRUE(pending);
+    const auto stage = std::dynamic_pointer_cast<GameModeGameBase>(pending.mode);
+    ASSERT_TRUE(stage);
+    EXPECT_EQ(stage->StageNumber(), kScenarios[scenario].stage);
+    EXPECT_EQ(stage->BaseMap(), kScenarios[scenario].baseMap);
+    EXPECT_EQ(stage->ReturnsToTitle(), scenario == 0);
+    EXPECT_EQ(stage->StageDifficulty(), 3);
+    EXPECT_TRUE(stage->TwoPlayers());
+    EXPECT_EQ(stage->GetPlayers().size(), 2u);
+    EXPECT_EQ(Values(stage->Setup(0)), Values(chosen.player1));
+    EXPECT_EQ(Values(stage->Setup(1)), Values(chosen.player2));
+    EXPECT_EQ(stage->SharedMax().value, 1200u);
+  }
+  EXPECT_FALSE(BuildStage(6, *device, chosen));
 }
 
 // A stage that cannot start ends the game, from the title as from the main menu, and the box
