@@ -187,9 +187,7 @@ void PauseAndRetry(Player& player, GameModeGameBase& stage) {
 
 /// From the stage's start to its end, with the field cleared and its boss beaten at once.
 void PlayStage(Player& player, int scenario, bool retry) {
-  StageStart start;
-  start.maxHitPoint = 1000;
-  const auto built = BuildStage(scenario, *MainDevice, start).Initialise();
+  const auto built = BuildStage(scenario, *MainDevice, {.maxHitPoint = 1000}).Initialise();
   const auto stage = std::dynamic_pointer_cast<GameModeGameBase>(built);
   if (!stage) throw std::runtime_error("stage " + std::to_string(scenario + 1) + " does not load");
   player.HoldBom(true);
