@@ -25,6 +25,7 @@
 #include "app/globals.h"
 #include "app/loading_screen.h"
 #include "bench/drawing_screen.h"
+#include "bench/process_memory.h"
 #include "engine/input/devices.h"
 #include "engine/input/key_config.h"
 #include "engine/sound_manager.h"
@@ -48,21 +49,6 @@ constexpr std::size_t kSettledRound = 1;
 constexpr double kGrowthToleranceMiB = 5;
 /// Far more than any stage needs with its field cleared at once.
 constexpr int kStageFrameLimit = 6000;
-
-/// A line "Key:   123 kB" of /proc/self/status, in MiB.
-double StatusMiB(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string name;
-  double kilobytes = 0;
-  while (status >> name) {
-    if (name == key + ":") {
-      status >> kilobytes;
-      return kilobytes / 1024;
-    }
-    status.ignore(1 << 10, '\n');
-  }
-  return 0;
-}
 
 /// The peak resident set starts again from what is resident now.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
@@ -261,12 +247,12 @@ int main(int argc, char** argv) {
         platform::ReturnFreePagesToTheSystem();
         ResetPeak();
         mode.play(player);
-        peaks[mode.name].push_back(StatusMiB("VmHWM"));
+        peaks[mode.name].push_back(bench::PeakMiB());
         const struct mallinfo2 heap = mallinfo2();
         std::printf(
             "round %d  %-28s peak %6.1f MiB, resident after %6.1f MiB (heap in use %5.1f MiB, "
             "%5.1f MiB more held free)\n",
-            round, mode.name.c_str(), peaks[mode.name].back(), StatusMiB("VmRSS"),
+            round, mode.name.c_str(), peaks[mode.name].back(), bench::ResidentMiB(),
             static_cast<double>(heap.uordblks + heap.hblkhd) / (1 << 20),
             static_cast<double>(heap.fordblks) / (1 << 20));
         std::fflush(stdout);

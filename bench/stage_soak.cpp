@@ -17,6 +17,7 @@
 #include "actors/characters/character_base.h"
 #include "app/globals.h"
 #include "bench/drawing_screen.h"
+#include "bench/process_memory.h"
 #include "bench/quiet_machine.h"
 #include "tests/support/stage_scene.h"
 
@@ -29,24 +30,6 @@ constexpr int kFramesPerMinute = 30 * 60;
 constexpr int kSoakFrames = 10 * kFramesPerMinute;
 /// What the allocator may round a steady load up by, well below anything that piles up.
 constexpr double kGrowthToleranceMiB = 1;
-
-/// A line "Key:   123 kB" of /proc/self/status, in MiB.
-double StatusMiB(const std::string& key) {
-  std::ifstream status("/proc/self/status");
-  std::string name;
-  double kilobytes = 0;
-  while (status >> name) {
-    if (name == key + ":") {
-      status >> kilobytes;
-      return kilobytes / 1024;
-    }
-    status.ignore(1 << 10, '\n');
-  }
-  return 0;
-}
-
-double PeakMiB() { return StatusMiB("VmHWM"); }
-double ResidentMiB() { return StatusMiB("VmRSS"); }
 
 /// As the enemy arena of the scenes tool does: whoever is nearly down stands up again where they
 /// were, so that the game-over menu never stops the world.
@@ -77,7 +60,7 @@ int main(int argc, char** argv) {
   }
   const bench::QuietMachine machine;
   platform::Font font({92, 700, "MS UI Gothic"});
-  const double beforeMiB = ResidentMiB();
+  const double beforeMiB = bench::ResidentMiB();
 
   const auto loading = std::chrono::steady_clock::now();
   auto stage = std::make_shared<test_support::StageScene>(*MainDevice, true);
@@ -100,15 +83,15 @@ int main(int argc, char** argv) {
       return 2;
     }
     screen->Frame(draw);
-    if (frame == kFramesPerMinute) peakAfterFirstMinute = PeakMiB();
+    if (frame == kFramesPerMinute) peakAfterFirstMinute = bench::PeakMiB();
     if (frame > kFramesPerMinute && frame % 30 == 0) {
-      const double resident = ResidentMiB();
+      const double resident = bench::ResidentMiB();
       lowestSteady = std::min(lowestSteady, resident);
       highestSteady = std::max(highestSteady, resident);
     }
   }
   const std::chrono::duration<double> played = std::chrono::steady_clock::now() - playing;
-  const double peak = PeakMiB();
+  const double peak = bench::PeakMiB();
 
   std::printf("stage 1, two players, %d frames (%.1f min of play) in %.0f s\n", frames,
               frames / static_cast<double>(kFramesPerMinute), played.count());
