@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "platform/color.h"
@@ -57,6 +58,11 @@ struct Sprite {
   Vec3 position;
   Matrix transform;
   Color color = kWhite;
+  /// How many times the source is laid side by side across and down, as one quad: a stretch of
+  /// equal map cells costs the rasteriser one quad's edges instead of one for each cell. Without
+  /// it the source is drawn once. The quad's coordinates, as `Place` takes them, then run over
+  /// the whole stretch.
+  std::optional<Vec2> repeat;
 
   /// Where the point (x, y) of the source rectangle lands on screen; z is its depth.
   Vec3 Place(float x, float y) const {

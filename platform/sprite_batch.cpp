@@ -20,6 +20,13 @@ HResult SpriteBatch::Draw(const Texture& texture, const std::optional<Rect>& sou
   return S_OK;
 }
 
+HResult SpriteBatch::DrawRepeated(const Texture& texture, const Rect& source, const Vec2& repeat,
+                                  const Vec3& centre, const Vec3& position, Color color) {
+  if (!stateAtBegin_ || !texture || !(repeat.x > 0) || !(repeat.y > 0)) return E_FAIL;
+  queue_.push_back({texture, source, centre, position, transform_, color, repeat});
+  return S_OK;
+}
+
 void SpriteBatch::Flush() {
   if (queue_.empty()) return;
   const auto behind = [](const Sprite& a, const Sprite& b) { return a.Depth() > b.Depth(); };

@@ -30,6 +30,10 @@ class SpriteBatch {
   /// transforms it. Fails without a texture or outside a batch.
   HResult Draw(const Texture& texture, const std::optional<Rect>& source, const Vec3& centre,
                const Vec3& position, Color color);
+  /// As `Draw`, the source laid `repeat.x` times across and `repeat.y` times down; `centre` is a
+  /// point of that whole stretch. Fails as `Draw` does, or when a count is not above 0.
+  HResult DrawRepeated(const Texture& texture, const Rect& source, const Vec2& repeat,
+                       const Vec3& centre, const Vec3& position, Color color);
   /// Draws what is queued with the device's present state.
   void Flush();
   /// Flushes, then gives the device back the blending and filtering that `Begin` found.

@@ -63,22 +63,33 @@ bool Overlap(const DrawList::Extent& a, const DrawList::Extent& b) {
 void DrawList::Add(std::span<const Sprite> sprites, const RenderState& state, VisibleParts* parts) {
   const bool mips = state.sampler.mip != Filter::None;
   for (const Sprite& sprite : sprites) {
+    const bool repeated = sprite.repeat.has_value();
     Rect part = sprite.source;
     if (parts) {
       if (sprite.color >> 24 == 0) continue;
-      part = parts->Of(sprite.texture, sprite.source, VisibleParts::Reach(sprite.transform, mips));
+      if (!repeated) {
+        part =
+            parts->Of(sprite.texture, sprite.source, VisibleParts::Reach(sprite.transform, mips));
+      }
       if (part.left >= part.right || part.top >= part.bottom) continue;
     }
-    AddQuad(sprite, part);
+    if (repeated) {
+      AddRepeatedQuad(sprite);
+    } else {
+      AddQuad(sprite, part);
+    }
     const Extent quad = ExtentOf(&vertices_[vertices_.size() - 6], 6);
     // Past the viewport's edges it covers nothing the scissor lets through.
     if (parts && IsOutside(quad, state.viewport)) {
       vertices_.resize(vertices_.size() - 6);
       continue;
     }
-    const bool joins =
-        !calls_.empty() && calls_.back().texture == sprite.texture && calls_.back().state == state;
-    if (!joins) calls_.push_back({sprite.texture, state, static_cast<int>(vertices_.size()) - 6});
+    const bool joins = !calls_.empty() && calls_.back().texture == sprite.texture &&
+                       calls_.back().state == state && calls_.back().repeated == repeated;
+    if (!joins) {
+      calls_.push_back({sprite.texture, state, static_cast<int>(vertices_.size()) - 6});
+      calls_.back().repeated = repeated;
+    }
     calls_.back().vertexCount = static_cast<int>(vertices_.size()) - calls_.back().firstVertex;
     calls_.back().minified = calls_.back().minified || IsMinified(sprite.transform);
     if (!joins) {
@@ -130,6 +141,29 @@ void DrawList::AddQuad(const Sprite& sprite, const Rect& part) {
   const Vertex topRight = corner(part.right, part.top);
   const Vertex bottomLeft = corner(part.left, part.bottom);
   const Vertex bottomRight = corner(part.right, part.bottom);
+  vertices_.insert(vertices_.end(),
+                   {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
+}
+
+void DrawList::AddRepeatedQuad(const Sprite& sprite) {
+  const Rect& source = sprite.source;
+  const Vec2 repeat = *sprite.repeat;
+  const auto width = static_cast<float>(sprite.texture->width);
+  const auto height = static_cast<float>(sprite.texture->height);
+  const TextureRect inTexture{
+      static_cast<float>(source.left) / width, static_cast<float>(source.top) / height,
+      static_cast<float>(source.Width()) / width, static_cast<float>(source.Height()) / height};
+  const auto corner = [&](float across, float down) {
+    return Vertex{sprite.Place(across * static_cast<float>(source.Width()),
+                               down * static_cast<float>(source.Height())),
+                  {across, down},
+                  sprite.color,
+                  inTexture};
+  };
+  const Vertex topLeft = corner(0, 0);
+  const Vertex topRight = corner(repeat.x, 0);
+  const Vertex bottomLeft = corner(0, repeat.y);
+  const Vertex bottomRight = corner(repeat.x, repeat.y);
   vertices_.insert(vertices_.end(),
                    {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
 }

@@ -9,10 +9,21 @@
 
 namespace platform {
 
+/// Where a repeated sprite's source lies in its texture, in texture coordinates.
+struct TextureRect {
+  float left = 0;
+  float top = 0;
+  float width = 0;
+  float height = 0;
+};
+
 struct Vertex {
   Vec3 position;
+  /// In texture coordinates; for a repeated sprite, in copies of its source from its corner.
   Vec2 texel;
   Color color;
+  /// Only for a repeated sprite: where its source lies in the texture.
+  TextureRect source;
 };
 
 /// The triangles of one frame. Consecutive sprites of one texture and state share a draw call even
@@ -26,6 +37,8 @@ class DrawList {
     int vertexCount = 0;
     /// Some sprite of the call is drawn smaller than its picture, so it may sample mip levels.
     bool minified = false;
+    /// Its sprites repeat their sources (`Sprite::repeat`), which takes a shader of its own.
+    bool repeated = false;
     /// Whether the call must test depth, and whether it must leave its depth behind: the frame
     /// looks the same without either where the calls already come in order of depth
     /// (`SettleDepth`).
@@ -33,8 +46,9 @@ class DrawList {
     bool depthWrite = true;
   };
 
-  /// With `parts`, each sprite's quad covers only what of its source can show (`VisibleParts`),
-  /// and a sprite that shows nothing, is fully transparent or lies past its viewport is left out.
+  /// With `parts`, each sprite's quad covers only what of its source can show (`VisibleParts`;
+  /// a repeated sprite keeps its whole quad), and a sprite that shows nothing, is fully
+  /// transparent or lies past its viewport is left out.
   void Add(std::span<const Sprite> sprites, const RenderState& state,
            VisibleParts* parts = nullptr);
   /// Finds the calls that need no depth test, since nothing drawn before them where they lie is
@@ -61,6 +75,8 @@ class DrawList {
  private:
   /// The quad of `part` of the sprite's source, placed as the whole source would be.
   void AddQuad(const Sprite& sprite, const Rect& part);
+  /// The quad of a repeated sprite, its texels counted in copies of the source.
+  void AddRepeatedQuad(const Sprite& sprite);
 
   std::vector<Vertex> vertices_;
   std::vector<Call> calls_;

@@ -172,6 +172,7 @@ class GlRenderer final : public Renderer {
     for (const DrawList::Call& call : drawList_.Calls()) {
       if (!applied || *applied != call.state) Apply(call.state, origin);
       applied = &call.state;
+      programs_.Use(call.state.blend == kNoBlend, call.repeated);
       ApplyDepth(call.depthTest, call.depthWrite);
       textures_.Bind(call.texture, call.minified && call.state.sampler.mip != Filter::None);
       glDrawArrays(GL_TRIANGLES, call.firstVertex, call.vertexCount);
@@ -212,9 +213,7 @@ class GlRenderer final : public Renderer {
   }
 
   void Apply(const RenderState& state, std::pair<int, int> origin) {
-    const bool opaque = state.blend == kNoBlend;
-    programs_.Use(opaque);
-    if (opaque) {
+    if (state.blend == kNoBlend) {
       glDisable(GL_BLEND);
     } else {
       glEnable(GL_BLEND);

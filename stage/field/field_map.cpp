@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 #include "actors/characters/character_base.h"
@@ -73,6 +74,7 @@ FieldMap::~FieldMap() {
 
 void FieldMap::Clear() {
   rows_.clear();
+  groundRects_.clear();
   frontChips_.clear();
   walls_.clear();
   eventMaps_.clear();
@@ -102,7 +104,19 @@ HResult FieldMap::LoadBaseMap(const std::string& path) {
       PlaceObject(ObjectCodeOf(cell), false, CellCentre(c), CellCentre(r));
     }
   }
+  FindGroundRects();
   return S_OK;
+}
+
+void FieldMap::FindGroundRects() {
+  std::vector<std::vector<std::int32_t>> opaque(rows_.size());
+  for (std::size_t row = 0; row < rows_.size(); ++row) {
+    for (const auto& chip : rows_[row]) {
+      const bool drawnOpaque = chip->HasGround() && IsOpaqueGround(chip->Chip());
+      opaque[row].push_back(drawnOpaque ? chip->Chip() : kNoGround);
+    }
+  }
+  groundRects_ = ostrel_game::FindGroundRects(opaque);
 }
 
 HResult FieldMap::LoadEventMap(const std::string& path) {
@@ -258,28 +272,56 @@ bool FieldMap::IsOpaqueGround(std::int32_t chip) const {
 void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view,
                          int firstColumn, int firstRow, int endColumn, int endRow,
                          const platform::Rect& screen) const {
-  // Clang does not capture structured bindings: the rows go in as copies.
-  const auto rows = Clamp(firstRow, endRow, rows_.size());
-  const auto drawWhere = [&, top = rows.first, bottom = rows.second](bool opaque) {
-    for (std::size_t row = top; row < bottom; ++row) {
-      const auto& chips = rows_[row];
-      const auto [left, right] = Clamp(firstColumn, endColumn, chips.size());
-      for (std::size_t column = left; column < right; ++column) {
-        const ViewMapchip& chip = *chips[column];
-        if (IsOpaqueGround(chip.Chip()) == opaque &&
-            SquareMeetsScreen({chip.X(), chip.Y()}, ViewMapchip::kGroundHalfSide, view, screen)) {
-          chip.Draw(sprite, view);
-        }
-      }
-    }
-  };
   // Most of the screen: without blending, the rasteriser need not read what lies beneath.
   BeginBatch(sprite, platform::kSpriteSortBackToFront, kChipFiltering);
-  drawWhere(true);
+  for (const GroundRect& rect : groundRects_) {
+    const GroundRect shown =
+        ShownPart(rect, view, firstColumn, firstRow, endColumn, endRow, screen);
+    if (shown.columns > 0) ViewMapchip::DrawRect(sprite, view, shown);
+  }
   sprite.End();
   BeginBatch(sprite, platform::kSpriteBlendAndSort, kChipFiltering);
-  drawWhere(false);
+  const auto [top, bottom] = Clamp(firstRow, endRow, rows_.size());
+  for (std::size_t row = top; row < bottom; ++row) {
+    const auto& chips = rows_[row];
+    const auto [left, right] = Clamp(firstColumn, endColumn, chips.size());
+    for (std::size_t column = left; column < right; ++column) {
+      const ViewMapchip& chip = *chips[column];
+      if (!IsOpaqueGround(chip.Chip()) &&
+          SquareMeetsScreen({chip.X(), chip.Y()}, ViewMapchip::kGroundHalfSide, view, screen)) {
+        chip.Draw(sprite, view);
+      }
+    }
+  }
   sprite.End();
+}
+
+GroundRect FieldMap::ShownPart(const GroundRect& rect, const platform::Matrix& view,
+                               int firstColumn, int firstRow, int endColumn, int endRow,
+                               const platform::Rect& screen) const {
+  const int left = std::max(rect.column, firstColumn);
+  const int top = std::max(rect.row, firstRow);
+  const int right = std::min(rect.column + rect.columns, endColumn);
+  const int bottom = std::min(rect.row + rect.rows, endRow);
+  // Widened by every cell that shows.
+  int shownLeft = std::numeric_limits<int>::max();
+  int shownTop = std::numeric_limits<int>::max();
+  int shownRight = std::numeric_limits<int>::min();
+  int shownBottom = std::numeric_limits<int>::min();
+  for (int row = top; row < bottom; ++row) {
+    for (int column = left; column < right; ++column) {
+      if (!SquareMeetsScreen({CellCentre(column), CellCentre(row)}, ViewMapchip::kGroundHalfSide,
+                             view, screen)) {
+        continue;
+      }
+      shownLeft = std::min(shownLeft, column);
+      shownTop = std::min(shownTop, row);
+      shownRight = std::max(shownRight, column + 1);
+      shownBottom = std::max(shownBottom, row + 1);
+    }
+  }
+  if (shownRight < shownLeft) return {};
+  return {rect.chip, shownLeft, shownTop, shownRight - shownLeft, shownBottom - shownTop};
 }
 
 void FieldMap::DrawFrontChips(platform::SpriteBatch& sprite, const platform::Matrix& view,

@@ -63,7 +63,8 @@ class FieldMap {
 
   /// The ground chips of the cells from (firstColumn, firstRow) up to, not including, (endColumn,
   /// endRow) that show inside `screen` through `view`: first those whose picture is opaque, drawn
-  /// without blending, then the others.
+  /// without blending, each rectangle of equal ones (`GroundRects`) as one sprite, narrowed to
+  /// the bounds of its cells that show; then the others, one by one.
   void DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& view, int firstColumn,
                  int firstRow, int endColumn, int endRow, const platform::Rect& screen) const;
   /// The front chips whose centres lie in the rectangle of cells, every bound included, and that
@@ -72,6 +73,8 @@ class FieldMap {
                       int firstRow, int endColumn, int endRow, const platform::Rect& screen) const;
   /// Whether ground chip `chip` is drawn without blending: its cell of the chip picture is opaque.
   bool IsOpaqueGround(std::int32_t chip) const;
+  /// The opaque ground of the base map, as rectangles of equal chips.
+  const std::vector<GroundRect>& GroundRects() const { return groundRects_; }
 
   const std::vector<std::vector<std::shared_ptr<ViewMapchip>>>& Rows() const { return rows_; }
   const std::vector<std::shared_ptr<FrontViewMapchip>>& FrontChips() const { return frontChips_; }
@@ -90,6 +93,11 @@ class FieldMap {
   /// The chip picture as the views draw it, from the packs' picture (`ViewMapchip::AsDrawn`).
   [[nodiscard]] HResult LoadChipPicture();
   void FindOpaqueChips(const platform::Image& picture);
+  void FindGroundRects();
+  /// Of the cells of `rect` from (firstColumn, firstRow) up to (endColumn, endRow), the bounds of
+  /// those whose chip shows inside `screen`; no cells when none does.
+  GroundRect ShownPart(const GroundRect& rect, const platform::Matrix& view, int firstColumn,
+                       int firstRow, int endColumn, int endRow, const platform::Rect& screen) const;
   void PlaceCharacter(std::size_t player, float x, float y);
   void AddGroup(EnemyType type, std::int32_t extraCount, float x, float y);
 
@@ -101,6 +109,7 @@ class FieldMap {
   std::vector<std::shared_ptr<ProvisionalWall>> provisionalWalls_;
   /// By chip number; empty until the chip picture's pixels have been seen.
   std::vector<bool> opaqueChips_;
+  std::vector<GroundRect> groundRects_;
   box2d::Box2DManager* world_;
   const Characters* characters_;
   EnemyManager* enemies_;

@@ -42,6 +42,22 @@ void ViewMapchip::Draw(platform::SpriteBatch& sprite, const platform::Matrix& vi
            view);
 }
 
+void ViewMapchip::DrawRect(platform::SpriteBatch& sprite, const platform::Matrix& view,
+                           const GroundRect& rect) {
+  const auto across = static_cast<float>(rect.columns * kChipSide);
+  const auto down = static_cast<float>(rect.rows * kChipSide);
+  const float overlap = 2 * kGroundHalfSide - kChipSide;
+  const platform::Matrix world =
+      platform::MatrixScaling((across + overlap) / across, (down + overlap) / down, 1) *
+      platform::MatrixTranslation(static_cast<float>(rect.column * kChipSide) + across / 2,
+                                  static_cast<float>(rect.row * kChipSide) + down / 2,
+                                  kGroundDepth);
+  sprite.SetTransform(world * view);
+  sprite.DrawRepeated(Picture.Get(), SourceOf(rect.chip),
+                      {static_cast<float>(rect.columns), static_cast<float>(rect.rows)},
+                      {across / 2, down / 2, 0}, {}, platform::kWhite);
+}
+
 void FrontViewMapchip::Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const {
   DrawChip(sprite, Source(), platform::MatrixTranslation(x_, y_, kFrontDepth), view);
 }

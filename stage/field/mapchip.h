@@ -5,6 +5,7 @@
 #include "engine/texture_manager.h"
 #include "platform/matrix.h"
 #include "platform/sprite_batch.h"
+#include "stage/field/ground_rects.h"
 
 namespace ostrel_game {
 
@@ -48,6 +49,12 @@ class ViewMapchip : public MapchipBase {
 
   /// Inside a begun batch of `sprite`.
   virtual void Draw(platform::SpriteBatch& sprite, const platform::Matrix& view) const;
+  /// The cells of `rect` as one repeated sprite, as large as their chips drawn one by one would
+  /// reach: the same overlap at its edges, none inside it. Inside a begun batch of `sprite`.
+  static void DrawRect(platform::SpriteBatch& sprite, const platform::Matrix& view,
+                       const GroundRect& rect);
+  /// Whether the chip draws any ground at all.
+  virtual bool HasGround() const { return true; }
 
   std::int32_t Chip() const { return chip_; }
 
@@ -63,6 +70,7 @@ class EmptyViewMapchip final : public ViewMapchip {
   EmptyViewMapchip(float x, float y) : ViewMapchip(x, y, 0) {}
 
   void Draw(platform::SpriteBatch&, const platform::Matrix&) const override {}
+  bool HasGround() const override { return false; }
 };
 
 /// A chip over the characters and bullets, such as a roof or a tree crown.

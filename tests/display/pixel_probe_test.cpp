@@ -249,6 +249,47 @@ TEST_P(PixelProbeTest, ASpriteMostlyClearLooksAsOneThatIsDrawnWhole) {
   EXPECT_GT(lit, 4) << "the dot and what its filters blend in around it";
 }
 
+// A repeated sprite shows its source over and over, and never what lies beside the source in its
+// picture, with blending and without.
+TEST_P(PixelProbeTest, ARepeatedSpriteShowsEachCopyOfItsSourceWhole) {
+  constexpr Color kYellow = 0xFFFFFF00;
+  constexpr Color kWhite = 0xFFFFFFFF;
+  // A 2 by 2 source between columns that must never show.
+  Image sheet = SolidImage(4, 2, kYellow);
+  const Color source[2][2] = {{kRed, kGreen}, {kBlue, kWhite}};
+  for (int y = 0; y < 2; ++y) {
+    for (int x = 0; x < 2; ++x) {
+      const Color color = source[y][x];
+      std::uint8_t* texel = &sheet.rgba[static_cast<std::size_t>(y * 4 + 1 + x) * 4];
+      texel[0] = static_cast<std::uint8_t>(color >> 16);
+      texel[1] = static_cast<std::uint8_t>(color >> 8);
+      texel[2] = static_cast<std::uint8_t>(color);
+      texel[3] = 0xFF;
+    }
+  }
+  const Texture picture = ToTexture(std::move(sheet));
+  for (const BlendState blend : {kAlphaBlend, kNoBlend}) {
+    SCOPED_TRACE(blend == kNoBlend ? "without blending" : "blended");
+    Render([&] {
+      device->SetBlend(blend);
+      device->SetMinFilter(Filter::Point);
+      device->SetMagFilter(Filter::Point);
+      batch->SetTransform(MatrixScaling(10, 10, 1) * MatrixTranslation(100, 100, 0));
+      batch->DrawRepeated(picture, {1, 0, 3, 2}, {3, 2}, {}, {0, 0, 0.5f}, kWhite);
+    });
+    for (int down = 0; down < 4; ++down) {
+      for (int across = 0; across < 6; ++across) {
+        ExpectPixel({105 + 10 * across, 105 + 10 * down, source[down % 2][across % 2]});
+      }
+    }
+    // Each copy's outermost pixels, and none beyond the six.
+    ExpectPixel({100, 100, kRed});
+    ExpectPixel({159, 139, kWhite});
+    ExpectPixel({160, 120, kBlack});
+    ExpectPixel({130, 140, kBlack});
+  }
+}
+
 TEST_P(PixelProbeTest, APictureFirstDrawnAtItsOwnSizeGetsMipLevelsWhenDrawnSmaller) {
   const Texture picture = ToTexture(RowImage({kWhite, kBlack, kBlack, kBlack}));
   Render([&] { batch->Draw(picture, {}, {}, {}, kWhite); });

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "platform/gl/draw_list.h"
 #include "tests/support/headless_game.h"
 
@@ -105,6 +107,45 @@ TEST_F(SpriteBatchTest, TheRendererLeavesOutSpritesThatCannotShow) {
   DrawList plain;
   plain.Add(sprites, view);
   EXPECT_EQ(plain.Vertices().size(), 6u * std::size(sprites)) << "as the benchmarks count them";
+}
+
+TEST_F(SpriteBatchTest, ARepeatedSpriteIsOneQuadOverItsCopiesInACallOfItsOwn) {
+  const Texture sheet = ToTexture(SolidImage(40, 20, kWhite));
+  const auto sprites = Record([&] {
+    batch.Begin(kSpriteBlendAndSort);
+    EXPECT_EQ(batch.DrawRepeated(sheet, {10, 0, 20, 20}, {0, 1}, {}, {}, kWhite), E_FAIL);
+    EXPECT_EQ(batch.DrawRepeated(sheet, {10, 0, 20, 20}, {2, std::nanf("")}, {}, {}, kWhite),
+              E_FAIL);
+    EXPECT_EQ(
+        batch.DrawRepeated(sheet, {10, 0, 20, 20}, {3, 2}, {15, 20, 0}, {100, 50, 0.5f}, kWhite),
+        S_OK);
+    batch.End();
+  });
+  ASSERT_EQ(sprites.size(), 1u);
+  ASSERT_TRUE(sprites[0].repeat.has_value());
+  EXPECT_EQ(*sprites[0].repeat, (Vec2{3, 2}));
+
+  VisibleParts parts;
+  DrawList list;
+  const RenderState view{kNoBlend, {}, {0, 0, 1280, 720}};
+  const Sprite once{sheet, {10, 0, 20, 20}, {}, {0, 0, 0.5f}};
+  const Sprite both[] = {once, sprites[0], once};
+  list.Add(both, view, &parts);
+  std::vector<bool> repeated;
+  for (const auto& call : list.Calls()) repeated.push_back(call.repeated);
+  EXPECT_THAT(repeated, ElementsAre(false, true, false)) << "a repeated quad takes its own shader";
+  // Its corners: three copies of 10 across and two of 20 down, about its centre (15, 20).
+  const Vertex* quad = &list.Vertices()[6];
+  EXPECT_FLOAT_EQ(quad[0].position.x, 85);
+  EXPECT_FLOAT_EQ(quad[0].position.y, 30);
+  EXPECT_FLOAT_EQ(quad[5].position.x, 115);
+  EXPECT_FLOAT_EQ(quad[5].position.y, 70);
+  EXPECT_FLOAT_EQ(quad[5].texel.x, 3) << "counted in copies";
+  EXPECT_FLOAT_EQ(quad[5].texel.y, 2);
+  EXPECT_FLOAT_EQ(quad[0].source.left, 0.25f);
+  EXPECT_FLOAT_EQ(quad[0].source.width, 0.25f);
+  EXPECT_FLOAT_EQ(quad[0].source.top, 0);
+  EXPECT_FLOAT_EQ(quad[0].source.height, 1);
 }
 
 }  // namespace

@@ -34,6 +34,16 @@ struct Chips {
   int front;
 };
 
+/// How many cells the sprites cover, a repeated one each of its copies.
+int CellsOf(const std::vector<platform::testing::DrawnSprite>& sprites) {
+  int cells = 0;
+  for (const auto& sprite : sprites) {
+    const platform::Vec2 copies = sprite.repeat.value_or(platform::Vec2{1, 1});
+    cells += static_cast<int>(copies.x * copies.y);
+  }
+  return cells;
+}
+
 /// A field over the game's pictures and sound, with small maps of its own.
 class FieldMapTest : public ::testing::Test, protected HeadlessGame {
  protected:
@@ -233,9 +243,10 @@ TEST_F(FieldMapTest, ChipsAreDrawnPointByPointFromThePictureBlendedAsTheViewsSam
             platform::BlendedWithFirstMip(*packs.Get(), platform::MipLevelAt(0.6f * 1.01f)).rgba)
       << "at the views' zoom, as large as the ground is drawn";
   auto sprites = Record([&] { field.DrawChips(*MainSprite, {}, 0, 0, 2, 1, kScreen); });
+  EXPECT_EQ(CellsOf(sprites), 2);
   const auto front = Record([&] { field.DrawFrontChips(*MainSprite, {}, 0, 0, 2, 1, kScreen); });
+  ASSERT_EQ(front.size(), 1u);
   sprites.insert(sprites.end(), front.begin(), front.end());
-  ASSERT_EQ(sprites.size(), 3u) << "two of the ground, one in front";
   for (const auto& sprite : sprites) {
     EXPECT_EQ(sprite.texture->rgba, asDrawn.rgba);
     EXPECT_TRUE(sprite.texture->mips.empty());
@@ -266,6 +277,39 @@ TEST_F(FieldMapTest, FrontChipsAreDrawnWhenTheirCentresLieInTheRectangle) {
   EXPECT_EQ(left[0].source, sprites[0].source);
 }
 
+TEST_F(FieldMapTest, EqualOpaqueNeighboursAreOneSpriteReachingAsFarAsTheirChipsWould) {
+  Serve({{kBase, "1, 1, 1, 2\n1, 1, 1, 1\n0, 1, 1, 1"}});
+  ASSERT_EQ(field.Load(kBase), S_OK);
+  ASSERT_TRUE(field.IsOpaqueGround(1));
+  ASSERT_TRUE(field.IsOpaqueGround(2));
+  EXPECT_THAT(field.GroundRects(),
+              ElementsAre(GroundRect{1, 0, 0, 3, 2}, GroundRect{2, 3, 0, 1, 1},
+                          GroundRect{1, 3, 1, 1, 2}, GroundRect{1, 1, 2, 2, 1}))
+      << "the cell of kind 0 has no ground";
+  const auto sprites = Record([&] { field.DrawChips(*MainSprite, {}, 0, 0, 4, 3, kScreen); });
+  ASSERT_EQ(sprites.size(), 4u);
+  const auto& square = sprites[0];
+  ASSERT_TRUE(square.repeat.has_value());
+  EXPECT_EQ(*square.repeat, (platform::Vec2{3, 2}));
+  EXPECT_EQ(square.source, (platform::Rect{64, 0, 128, 64}));
+  EXPECT_EQ(square.state.blend, platform::kNoBlend);
+  // As far past the cells' outer edges as one chip drawn alone reaches past its own.
+  const platform::Vec3 topLeft = square.Place(0, 0);
+  const platform::Vec3 bottomRight = square.Place(192, 128);
+  EXPECT_NEAR(topLeft.x, -0.32, 1e-3);
+  EXPECT_NEAR(topLeft.y, -0.32, 1e-3);
+  EXPECT_NEAR(bottomRight.x, 192.32, 1e-3);
+  EXPECT_NEAR(bottomRight.y, 128.32, 1e-3);
+  EXPECT_FLOAT_EQ(topLeft.z, 0.99f);
+  // Only what the cell range holds: the lower right corner alone.
+  const auto corner = Record([&] { field.DrawChips(*MainSprite, {}, 2, 1, 4, 3, kScreen); });
+  EXPECT_EQ(CellsOf(corner), 4);
+  ASSERT_EQ(corner.size(), 3u);
+  EXPECT_EQ(*corner[0].repeat, (platform::Vec2{1, 1})) << "of the square, only cell (2, 1)";
+  EXPECT_NEAR(corner[0].Place(0, 0).x, 128 - 0.32, 1e-3);
+  EXPECT_NEAR(corner[0].Place(0, 0).y, 64 - 0.32, 1e-3);
+}
+
 TEST_F(FieldMapTest, OnlyGroundChipsWhoseTurnedBoundsMeetTheScreenAreDrawn) {
   Serve({{kBase, "1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1"}});
   ASSERT_EQ(field.Load(kBase), S_OK);
@@ -273,7 +317,7 @@ TEST_F(FieldMapTest, OnlyGroundChipsWhoseTurnedBoundsMeetTheScreenAreDrawn) {
     const char* name;
     platform::Matrix view;
     platform::Rect screen;
-    std::size_t drawn;
+    int drawn;
   };
   const Case cases[] = {
       {"the first four reach into 200 pixels", {}, {0, 0, 200, 100}, 4},
@@ -291,7 +335,7 @@ TEST_F(FieldMapTest, OnlyGroundChipsWhoseTurnedBoundsMeetTheScreenAreDrawn) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(Record([&] { field.DrawChips(*MainSprite, c.view, 0, 0, 20, 1, c.screen); }).size(),
+    EXPECT_EQ(CellsOf(Record([&] { field.DrawChips(*MainSprite, c.view, 0, 0, 20, 1, c.screen); })),
               c.drawn);
   }
 }
