@@ -13,11 +13,12 @@ bool Holds(const Grid& chips, std::size_t row, std::size_t column, std::int32_t 
          chips[row][column] == chip;
 }
 
-/// How many cells from `column` on in `row` hold `chip` and are free.
+/// How many cells from `column` on in `row`, up to `limit`, hold `chip` and are free. The limit
+/// keeps a map with long rows beneath narrow rectangles from being read again for each of them.
 std::size_t WidthAt(const Grid& chips, std::size_t row, std::size_t column, std::int32_t chip,
-                    const std::vector<std::vector<bool>>& taken) {
+                    const std::vector<std::vector<bool>>& taken, std::size_t limit) {
   std::size_t width = 0;
-  while (Holds(chips, row, column + width, chip, taken)) ++width;
+  while (width < limit && Holds(chips, row, column + width, chip, taken)) ++width;
   return width;
 }
 
@@ -31,9 +32,9 @@ std::vector<GroundRect> FindGroundRects(const Grid& chips) {
     for (std::size_t column = 0; column < chips[row].size(); ++column) {
       const std::int32_t chip = chips[row][column];
       if (taken[row][column] || chip == kNoGround) continue;
-      const std::size_t width = WidthAt(chips, row, column, chip, taken);
+      const std::size_t width = WidthAt(chips, row, column, chip, taken, chips[row].size());
       std::size_t height = 1;
-      while (WidthAt(chips, row + height, column, chip, taken) >= width) ++height;
+      while (WidthAt(chips, row + height, column, chip, taken, width) == width) ++height;
       for (std::size_t down = row; down < row + height; ++down) {
         for (std::size_t across = column; across < column + width; ++across) {
           taken[down][across] = true;
