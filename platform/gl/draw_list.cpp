@@ -54,6 +54,20 @@ bool IsOutside(const DrawList::Extent& quad, const Rect& viewport) {
          quad.top >= static_cast<float>(viewport.bottom);
 }
 
+/// Whether the quad just added for `part` lies texel for pixel on the screen's grid.
+bool IsPixelAligned(const Vertex* quad, const Rect& part) {
+  // Far below what an 8-bit filter weight can tell.
+  constexpr float kSlack = 1.0f / 4096;
+  const auto near = [](float a, float b) { return std::abs(a - b) <= kSlack; };
+  const Vec3& topLeft = quad[0].position;
+  const Vec3& topRight = quad[1].position;
+  const Vec3& bottomLeft = quad[2].position;
+  return near(topLeft.x, std::round(topLeft.x)) && near(topLeft.y, std::round(topLeft.y)) &&
+         near(topRight.x - topLeft.x, static_cast<float>(part.Width())) &&
+         near(topRight.y, topLeft.y) && near(bottomLeft.x, topLeft.x) &&
+         near(bottomLeft.y - topLeft.y, static_cast<float>(part.Height()));
+}
+
 bool Overlap(const DrawList::Extent& a, const DrawList::Extent& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
@@ -84,12 +98,15 @@ void DrawList::Add(std::span<const Sprite> sprites, const RenderState& state, Vi
       vertices_.resize(vertices_.size() - 6);
       continue;
     }
+    const bool aligned = !repeated && IsPixelAligned(&vertices_[vertices_.size() - 6], part);
     const bool joins = !calls_.empty() && calls_.back().texture == sprite.texture &&
                        calls_.back().state == state && calls_.back().repeated == repeated;
     if (!joins) {
       calls_.push_back({sprite.texture, state, static_cast<int>(vertices_.size()) - 6});
       calls_.back().repeated = repeated;
+      calls_.back().pixelAligned = aligned;
     }
+    calls_.back().pixelAligned = calls_.back().pixelAligned && aligned;
     calls_.back().vertexCount = static_cast<int>(vertices_.size()) - calls_.back().firstVertex;
     calls_.back().minified = calls_.back().minified || IsMinified(sprite.transform);
     if (!joins) {

@@ -39,6 +39,11 @@ class DrawList {
     bool minified = false;
     /// Its sprites repeat their sources (`Sprite::repeat`), which takes a shader of its own.
     bool repeated = false;
+    /// Each of its sprites lies texel for pixel on the screen's grid: at its own size, not turned
+    /// or mirrored, its corner on a pixel's corner. Every pixel then samples one texel's centre,
+    /// which any filter returns as it is, so the call may sample point by point, at half the
+    /// software rasteriser's cost of blending four texels.
+    bool pixelAligned = false;
     /// Whether the call must test depth, and whether it must leave its depth behind: the frame
     /// looks the same without either where the calls already come in order of depth
     /// (`SettleDepth`).

@@ -175,6 +175,7 @@ class GlRenderer final : public Renderer {
       programs_.Use(call.state.blend == kNoBlend, call.repeated);
       ApplyDepth(call.depthTest, call.depthWrite);
       textures_.Bind(call.texture, call.minified && call.state.sampler.mip != Filter::None);
+      textures_.SamplePointByPoint(call.pixelAligned);
       glDrawArrays(GL_TRIANGLES, call.firstVertex, call.vertexCount);
     }
     glDisable(GL_SCISSOR_TEST);

@@ -63,10 +63,20 @@ GlTextures::Uploaded GlTextures::Upload(const Image& image) {
 }
 
 GlTextures::GlTextures() : anisotropyLimit_(QueryAnisotropyLimit()) {
-  glGenSamplers(1, &sampler_);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glSamplerParameteri(sampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  for (GLuint* sampler : {&sampler_, &pointSampler_}) {
+    glGenSamplers(1, sampler);
+    glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(*sampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  glSamplerParameteri(pointSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(pointSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glBindSampler(0, sampler_);
+}
+
+void GlTextures::SamplePointByPoint(bool pointByPoint) {
+  if (pointByPoint == pointByPoint_) return;
+  glBindSampler(0, pointByPoint ? pointSampler_ : sampler_);
+  pointByPoint_ = pointByPoint;
 }
 
 void GlTextures::Bind(const Texture& texture, bool sampledSmaller) {

@@ -19,6 +19,8 @@ class GlTextures {
   /// by the GL when its owner has let them go.
   void Bind(const Texture& texture, bool sampledSmaller);
   void SetSampler(const SamplerState& state) const;
+  /// Samples point by point, whatever `SetSampler` set, until called with false.
+  void SamplePointByPoint(bool pointByPoint);
   /// Frees the copies of the textures that have been dropped.
   void DeleteUnused();
   /// Whether the texture has been uploaded; its pixels are then no longer read.
@@ -36,6 +38,8 @@ class GlTextures {
   std::map<std::weak_ptr<const Image>, Uploaded, std::owner_less<>> uploaded_;
   Renderer::UploadListener listener_;
   GLuint sampler_ = 0;
+  GLuint pointSampler_ = 0;
+  bool pointByPoint_ = false;
   float anisotropyLimit_;
 };
 

@@ -165,6 +165,16 @@ TEST_P(PixelProbeTest, SpritesReachTheBackBuffer) {
          Magnified({kRed, kBlue});
        },
        {{0, 5, kRed}, {100, 5, 0xFF7E0081}, {199, 5, kBlue}}},
+      {"at its own size on whole pixels, each texel shows as it is",
+       [&] {
+         batch->Draw(ToTexture(RowImage({kRed, kBlue})), {}, {}, {10, 0, 0.5f}, kWhite);
+       },
+       {{10, 0, kRed}, {11, 0, kBlue}, {12, 0, kBlack}}},
+      {"half a pixel off the grid, a picture is still filtered",
+       [&] {
+         batch->Draw(ToTexture(RowImage({kRed, kBlue})), {}, {}, {10.5f, 0, 0.5f}, kWhite);
+       },
+       {{11, 0, 0xFF7F0080}}},
       {"source rectangle",
        [&] {
          Magnified({kRed, kGreen, kBlue}, Rect{1, 0, 2, 1});

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "platform/gl/draw_list.h"
 #include "tests/support/headless_game.h"
@@ -146,6 +147,47 @@ TEST_F(SpriteBatchTest, ARepeatedSpriteIsOneQuadOverItsCopiesInACallOfItsOwn) {
   EXPECT_FLOAT_EQ(quad[0].source.width, 0.25f);
   EXPECT_FLOAT_EQ(quad[0].source.top, 0);
   EXPECT_FLOAT_EQ(quad[0].source.height, 1);
+}
+
+TEST_F(SpriteBatchTest, OnlyACallOfSpritesLyingTexelForPixelIsSampledPointByPoint) {
+  const auto at = [&](const Matrix& transform, Vec3 position = {10, 20, 0.5f}) {
+    return Sprite{texture, {0, 0, 4, 2}, {}, position, transform};
+  };
+  struct Case {
+    const char* name;
+    Sprite sprite;
+    bool aligned;
+  };
+  const Case cases[] = {
+      {"at its own size on whole pixels", at({}), true},
+      {"moved by whole pixels", at(MatrixTranslation(-3, 7, 0.25f)), true},
+      {"a tiny rounding off a whole pixel", at({}, {10.0001f, 20, 0.5f}), true},
+      {"half a pixel off", at({}, {10.5f, 20, 0.5f}), false},
+      {"a fifth of a pixel down", at(MatrixTranslation(0, 0.2f, 0)), false},
+      {"twice as large", at(MatrixScaling(2, 2, 1)), false},
+      {"a little smaller", at(MatrixScaling(0.99f, 1, 1)), false},
+      {"mirrored", at(MatrixScaling(-1, 1, 1)), false},
+      {"turned a quarter", at(MatrixRotationZ(std::numbers::pi_v<float> / 2)), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DrawList list;
+    list.Add(std::span(&c.sprite, 1), {kAlphaBlend});
+    ASSERT_EQ(list.Calls().size(), 1u);
+    EXPECT_EQ(list.Calls()[0].pixelAligned, c.aligned);
+  }
+  // One sprite of a call that is not aligned takes the call's filters back.
+  DrawList mixed;
+  const Sprite both[] = {at({}), at({}, {10.5f, 20, 0.5f}), at({})};
+  mixed.Add(both, {kAlphaBlend});
+  ASSERT_EQ(mixed.Calls().size(), 1u);
+  EXPECT_FALSE(mixed.Calls()[0].pixelAligned);
+  // Neither is a repeated sprite, which samples inside its copies.
+  DrawList repeated;
+  Sprite copies = at({});
+  copies.repeat = Vec2{2, 1};
+  repeated.Add(std::span(&copies, 1), {kAlphaBlend});
+  EXPECT_FALSE(repeated.Calls()[0].pixelAligned);
 }
 
 }  // namespace
