@@ -154,12 +154,8 @@ void DrawList::AddQuad(const Sprite& sprite, const Rect& part) {
          static_cast<float>(y) / static_cast<float>(sprite.texture->height)},
         sprite.color};
   };
-  const Vertex topLeft = corner(part.left, part.top);
-  const Vertex topRight = corner(part.right, part.top);
-  const Vertex bottomLeft = corner(part.left, part.bottom);
-  const Vertex bottomRight = corner(part.right, part.bottom);
-  vertices_.insert(vertices_.end(),
-                   {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
+  AddCorners(corner(part.left, part.top), corner(part.right, part.top),
+             corner(part.left, part.bottom), corner(part.right, part.bottom));
 }
 
 void DrawList::AddRepeatedQuad(const Sprite& sprite) {
@@ -177,10 +173,11 @@ void DrawList::AddRepeatedQuad(const Sprite& sprite) {
                   sprite.color,
                   inTexture};
   };
-  const Vertex topLeft = corner(0, 0);
-  const Vertex topRight = corner(repeat.x, 0);
-  const Vertex bottomLeft = corner(0, repeat.y);
-  const Vertex bottomRight = corner(repeat.x, repeat.y);
+  AddCorners(corner(0, 0), corner(repeat.x, 0), corner(0, repeat.y), corner(repeat.x, repeat.y));
+}
+
+void DrawList::AddCorners(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomLeft,
+                          const Vertex& bottomRight) {
   vertices_.insert(vertices_.end(),
                    {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
 }

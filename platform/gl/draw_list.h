@@ -82,6 +82,9 @@ class DrawList {
   void AddQuad(const Sprite& sprite, const Rect& part);
   /// The quad of a repeated sprite, its texels counted in copies of the source.
   void AddRepeatedQuad(const Sprite& sprite);
+  /// The quad's two triangles.
+  void AddCorners(const Vertex& topLeft, const Vertex& topRight, const Vertex& bottomLeft,
+                  const Vertex& bottomRight);
 
   std::vector<Vertex> vertices_;
   std::vector<Call> calls_;

@@ -59,6 +59,35 @@ std::pair<std::size_t, std::size_t> Clamp(int first, int end, std::size_t size) 
   return {clamp(first), clamp(end)};
 }
 
+/// Of the cells of `rect` from (firstColumn, firstRow) up to (endColumn, endRow), the bounds of
+/// those whose chip shows inside `screen`; no cells when none does.
+GroundRect ShownPart(const GroundRect& rect, const platform::Matrix& view, int firstColumn,
+                     int firstRow, int endColumn, int endRow, const platform::Rect& screen) {
+  const int left = std::max(rect.column, firstColumn);
+  const int top = std::max(rect.row, firstRow);
+  const int right = std::min(rect.column + rect.columns, endColumn);
+  const int bottom = std::min(rect.row + rect.rows, endRow);
+  // Widened by every cell that shows.
+  int shownLeft = std::numeric_limits<int>::max();
+  int shownTop = std::numeric_limits<int>::max();
+  int shownRight = std::numeric_limits<int>::min();
+  int shownBottom = std::numeric_limits<int>::min();
+  for (int row = top; row < bottom; ++row) {
+    for (int column = left; column < right; ++column) {
+      if (!SquareMeetsScreen({CellCentre(column), CellCentre(row)}, ViewMapchip::kGroundHalfSide,
+                             view, screen)) {
+        continue;
+      }
+      shownLeft = std::min(shownLeft, column);
+      shownTop = std::min(shownTop, row);
+      shownRight = std::max(shownRight, column + 1);
+      shownBottom = std::max(shownBottom, row + 1);
+    }
+  }
+  if (shownRight < shownLeft) return {};
+  return {rect.chip, shownLeft, shownTop, shownRight - shownLeft, shownBottom - shownTop};
+}
+
 }  // namespace
 
 FieldMap::FieldMap(box2d::Box2DManager* world, const Characters* characters, EnemyManager* enemies,
@@ -294,34 +323,6 @@ void FieldMap::DrawChips(platform::SpriteBatch& sprite, const platform::Matrix& 
     }
   }
   sprite.End();
-}
-
-GroundRect FieldMap::ShownPart(const GroundRect& rect, const platform::Matrix& view,
-                               int firstColumn, int firstRow, int endColumn, int endRow,
-                               const platform::Rect& screen) const {
-  const int left = std::max(rect.column, firstColumn);
-  const int top = std::max(rect.row, firstRow);
-  const int right = std::min(rect.column + rect.columns, endColumn);
-  const int bottom = std::min(rect.row + rect.rows, endRow);
-  // Widened by every cell that shows.
-  int shownLeft = std::numeric_limits<int>::max();
-  int shownTop = std::numeric_limits<int>::max();
-  int shownRight = std::numeric_limits<int>::min();
-  int shownBottom = std::numeric_limits<int>::min();
-  for (int row = top; row < bottom; ++row) {
-    for (int column = left; column < right; ++column) {
-      if (!SquareMeetsScreen({CellCentre(column), CellCentre(row)}, ViewMapchip::kGroundHalfSide,
-                             view, screen)) {
-        continue;
-      }
-      shownLeft = std::min(shownLeft, column);
-      shownTop = std::min(shownTop, row);
-      shownRight = std::max(shownRight, column + 1);
-      shownBottom = std::max(shownBottom, row + 1);
-    }
-  }
-  if (shownRight < shownLeft) return {};
-  return {rect.chip, shownLeft, shownTop, shownRight - shownLeft, shownBottom - shownTop};
 }
 
 void FieldMap::DrawFrontChips(platform::SpriteBatch& sprite, const platform::Matrix& view,

@@ -94,10 +94,6 @@ class FieldMap {
   [[nodiscard]] HResult LoadChipPicture();
   void FindOpaqueChips(const platform::Image& picture);
   void FindGroundRects();
-  /// Of the cells of `rect` from (firstColumn, firstRow) up to (endColumn, endRow), the bounds of
-  /// those whose chip shows inside `screen`; no cells when none does.
-  GroundRect ShownPart(const GroundRect& rect, const platform::Matrix& view, int firstColumn,
-                       int firstRow, int endColumn, int endRow, const platform::Rect& screen) const;
   void PlaceCharacter(std::size_t player, float x, float y);
   void AddGroup(EnemyType type, std::int32_t extraCount, float x, float y);
 
