@@ -153,6 +153,13 @@ TEST_F(SpriteBatchTest, OnlyACallOfSpritesLyingTexelForPixelIsSampledPointByPoin
   const auto at = [&](const Matrix& transform, Vec3 position = {10, 20, 0.5f}) {
     return Sprite{texture, {0, 0, 4, 2}, {}, position, transform};
   };
+  // Spans as wide and as tall as the picture, on whole pixels, yet not square to the screen.
+  const Vec3 origin{0, 0, 0.5f};
+  const auto slanted = [](int row, int column) {
+    Matrix slant;
+    slant.m[row][column] = 0.5f;
+    return slant;
+  };
   struct Case {
     const char* name;
     Sprite sprite;
@@ -168,6 +175,10 @@ TEST_F(SpriteBatchTest, OnlyACallOfSpritesLyingTexelForPixelIsSampledPointByPoin
       {"a little smaller", at(MatrixScaling(0.99f, 1, 1)), false},
       {"mirrored", at(MatrixScaling(-1, 1, 1)), false},
       {"turned a quarter", at(MatrixRotationZ(std::numbers::pi_v<float> / 2)), false},
+      {"twice as large, turned a sixth",
+       at(MatrixScaling(2, 2, 1) * MatrixRotationZ(std::numbers::pi_v<float> / 3), origin), false},
+      {"slanted across", at(slanted(1, 0), origin), false},
+      {"slanted down", at(slanted(0, 1), origin), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
