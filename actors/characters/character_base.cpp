@@ -59,9 +59,10 @@ CharacterBase::CharacterBase(const PlayerSetup& setup, int playerIndex, const Ch
       // A maximum of 0 would lay both players down at once and leave the gauges nothing to show.
       maxHitPoint_(std::max<std::uint32_t>(sharedMaxHitPoint_->value, 1)),
       hitPoint_(maxHitPoint_),
-      mortalAttackStockMax_(mortalAttackStockMax),
+      // A tuning file's negative stock is none: the panel would show "-2/-2" and never refill.
+      mortalAttackStockMax_(std::max(mortalAttackStockMax, 0)),
       mortalAttackRechargeFrames_(mortalAttackRechargeFrames),
-      mortalAttackStock_(mortalAttackStockMax) {
+      mortalAttackStock_(mortalAttackStockMax_) {
   youryoku_.Init(setup.level, setup.exp);
   weapon_ = CreateWeapon(GetWeaponCatalogue(), setup.weaponKind, setup.weaponNumber, *this,
                          *bullets_, *effects_);

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "actors/characters/attack_factor.h"
 #include "actors/characters/character_tunables.h"
@@ -114,6 +116,19 @@ TEST_F(ThreeCharactersTest, EachKindReadsTheKeysOfItsSectionOfTheTuningFileItIsG
     const b2Fixture& fixture = *made.GetBody()->Get()->GetFixtureList();
     EXPECT_NEAR(fixture.GetShape()->m_radius, 0.6f, 1e-6);
     EXPECT_FLOAT_EQ(fixture.GetDensity(), 2);
+  }
+}
+
+TEST_F(ThreeCharactersTest, ANegativeStockInTheTuningFileIsNone) {
+  for (const auto& [kind, section] :
+       {std::pair{CharacterKind::Yuko, "Yuko"}, std::pair{CharacterKind::Hina, "Hina"}}) {
+    SCOPED_TRACE(section);
+    const ParameterFile file("[" + std::string(section) + "]\nMortalAttackAmmo=-2\n");
+    players.push_back(CreateCharacter({.character = kind}, 0, Lent(), file));
+    CharacterBase& made = *players.back();
+    ASSERT_EQ(made.Initialize(), S_OK);
+    EXPECT_EQ(made.MortalAttackStockMax(), 0);
+    EXPECT_EQ(made.MortalAttackStock(), 0);
   }
 }
 
