@@ -143,8 +143,10 @@ void Body::SetPositionPixels(float x, float y) {
 
 void Body::SetDamping(float angular, float linear) {
   if (b2Body* body = Get()) {
-    body->SetAngularDamping(angular);
-    body->SetLinearDamping(linear);
+    // Box2D divides a speed by 1 + step x damping: a negative damping grows it, and one of minus
+    // the steps a second divides by zero.
+    body->SetAngularDamping(std::max(angular, 0.0f));
+    body->SetLinearDamping(std::max(linear, 0.0f));
   }
 }
 

@@ -126,7 +126,8 @@ std::shared_ptr<Body> Box2DManager::CreateBody(const b2BodyDef& def, const b2Sha
   b2FixtureDef fixtureDef;
   fixtureDef.shape = &shape;
   fixtureDef.density = fixture.density;
-  fixtureDef.friction = fixture.friction;
+  // Box2D mixes two frictions by their geometric mean: a negative one would make a contact NaN.
+  fixtureDef.friction = std::max(fixture.friction, 0.0f);
   fixtureDef.restitution = fixture.restitution;
   fixtureDef.filter = ToFilter(fixture.filter, fixture.group);
   fixtureDef.isSensor = sensor;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "stage/physics/ray_cast.h"
 #include "tests/stage/probe.h"
 
@@ -90,6 +92,38 @@ TEST_F(BodyTest, ShapesAndRaysWithoutSizeDoNotAbort) {
   EXPECT_EQ(counter.hits, 0);
   RayCast(world->World(), counter, {-1, 0}, {1, 0});
   EXPECT_EQ(counter.hits, 1);
+}
+
+// A tuning file's number lands in the solver as it stands; a negative one must still leave two
+// bodies that brush past each other somewhere.
+TEST_F(BodyTest, NegativeFrictionOrDampingLeavesEveryBodyPlaced) {
+  struct Case {
+    const char* name;
+    float friction;
+    float linearDamping;
+    float angularDamping;
+  };
+  // 30 to the metre is one over the step: Box2D's damping then divides by zero.
+  const Case cases[] = {{"friction", -0.1f, 0, 0},
+                        {"linear damping", 0.5f, -30, 0},
+                        {"angular damping", 0.5f, 0, -30}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto own = std::make_shared<Box2DManager>();
+    const auto odd = own->CreateDynamicCircleBody(
+        owner, 0, 0, 0, 20, {.density = 2, .friction = c.friction, .filter = kSolid.filter});
+    odd->SetDamping(c.angularDamping, c.linearDamping);
+    const auto plain = own->CreateDynamicCircleBody(
+        owner, 30, 25, 0, 20, {.density = 2, .friction = 0.5f, .filter = kSolid.filter});
+    plain->SetVelocityPixels(-300, -200);
+    for (int frame = 0; frame < 10; ++frame) own->Step();
+    for (const auto* body : {odd.get(), plain.get()}) {
+      const platform::Vec2 at = body->GetPositionPixels();
+      EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) &&
+                  std::isfinite(body->Get()->GetAngle()))
+          << at.x << ", " << at.y;
+    }
+  }
 }
 
 }  // namespace
