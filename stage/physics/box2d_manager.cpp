@@ -12,8 +12,12 @@ constexpr float kStepSeconds = 1.0f / 30.0f;
 constexpr int kVelocityIterations = 5;
 constexpr int kPositionIterations = 5;
 
+/// Metres: far beyond any stage, and well within what the library's floats solve. A circle some
+/// billion kilometres wide that meets a wall gives NaN places.
+constexpr float kLargestExtent = 1000;
+
 /// The library aborts on a shape without area, which one 0 in the tuning file would ask for.
-float ToExtent(float pixels) { return std::max(b2_linearSlop, ToMetres(pixels)); }
+float ToExtent(float pixels) { return std::clamp(ToMetres(pixels), b2_linearSlop, kLargestExtent); }
 
 b2PolygonShape Box(float width, float height) {
   b2PolygonShape box;

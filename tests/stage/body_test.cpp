@@ -94,29 +94,35 @@ TEST_F(BodyTest, ShapesAndRaysWithoutSizeDoNotAbort) {
   EXPECT_EQ(counter.hits, 1);
 }
 
-// A tuning file's number lands in the solver as it stands; a negative one must still leave two
-// bodies that brush past each other somewhere.
-TEST_F(BodyTest, NegativeFrictionOrDampingLeavesEveryBodyPlaced) {
+// A tuning file's number lands in the solver as it stands; an odd one must still leave a walking
+// body, one that brushes past it and a wall somewhere.
+TEST_F(BodyTest, OddTuningNumbersLeaveEveryBodyPlaced) {
   struct Case {
     const char* name;
+    float radius;
     float friction;
     float linearDamping;
     float angularDamping;
   };
   // 30 to the metre is one over the step: Box2D's damping then divides by zero.
-  const Case cases[] = {{"friction", -0.1f, 0, 0},
-                        {"linear damping", 0.5f, -30, 0},
-                        {"angular damping", 0.5f, 0, -30}};
+  const Case cases[] = {{"negative friction", 20, -0.1f, 0, 0},
+                        {"negative linear damping", 20, 0.5f, -30, 0},
+                        {"negative angular damping", 20, 0.5f, 0, -30},
+                        {"a radius of 10^15 pixels", 1e15f, 0.5f, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const auto own = std::make_shared<Box2DManager>();
     const auto odd = own->CreateDynamicCircleBody(
-        owner, 0, 0, 0, 20, {.density = 2, .friction = c.friction, .filter = kSolid.filter});
+        owner, 0, 0, 0, c.radius, {.density = 2, .friction = c.friction, .filter = kSolid.filter});
     odd->SetDamping(c.angularDamping, c.linearDamping);
+    const auto wall = own->CreateStaticBoxBody(owner, -800, 400, 0, 64, 64, kSolid);
     const auto plain = own->CreateDynamicCircleBody(
         owner, 30, 25, 0, 20, {.density = 2, .friction = 0.5f, .filter = kSolid.filter});
     plain->SetVelocityPixels(-300, -200);
-    for (int frame = 0; frame < 10; ++frame) own->Step();
+    for (int frame = 0; frame < 10; ++frame) {
+      own->Step();
+      odd->SetVelocityByAngle(340, 0.3f * static_cast<float>(frame));
+    }
     for (const auto* body : {odd.get(), plain.get()}) {
       const platform::Vec2 at = body->GetPositionPixels();
       EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) &&
