@@ -27,7 +27,7 @@ void ReadOrRepair(IniTree& tree, const char* key, T& value,
   if (stored && (!isUsable || isUsable(*stored))) {
     value = *stored;
   } else {
-    tree.put(key, value);
+    PutRepaired(tree, key, value);
   }
 }
 

@@ -16,6 +16,17 @@ struct IniError {
   std::string reason;
 };
 
+/// Puts a repaired "Section.Key". A key above the sections that bears the section's name
+/// ("System=1") means nothing to the game and goes: a section that also holds a value could not be
+/// written back, and the player would be told so at every start.
+template <class T>
+void PutRepaired(IniTree& tree, const std::string& dotted, const T& value) {
+  tree.put(dotted, value);
+  if (const auto dot = dotted.find('.'); dot != std::string::npos) {
+    tree.get_child(dotted.substr(0, dot)).data().clear();
+  }
+}
+
 /// An error leaves `out` unchanged.
 std::optional<IniError> ParseIni(std::string_view text, IniTree& out);
 

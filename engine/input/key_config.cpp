@@ -31,7 +31,7 @@ std::vector<std::string> TakeKeyConfig(IniTree& tree) {
   Configure([&](const std::string& name, int key) {
     if (const auto code = tree.get_optional<PadCode>(name)) return *code;
     bad.push_back(name);
-    tree.put(name, kDefaultKeySet[key]);
+    PutRepaired(tree, name, kDefaultKeySet[key]);
     return kDefaultKeySet[key];
   });
   return bad;

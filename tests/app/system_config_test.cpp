@@ -70,7 +70,7 @@ TEST(SystemConfig, RepairsOnlyWhatIsWrongAndKeepsAnUnreadableFile) {
        {true},
        "[Other]\nA=b\n[System]\nMine=1\nIsWindowed=true\nWindowSizeWidth=1280\n"
        "WindowSizeHeight=720\nTurnSensitivity=3\n"},
-      {"repair cannot be written as INI", "System=1\n", {}, "System=1\n"},
+      {"a key above the sections named like one", "System=1\n", {}, kDefaultFile},
   };
   const platform::testing::DebugCapture quiet;
   const platform::testing::ScriptedMessageBoxes boxes;
@@ -84,10 +84,8 @@ TEST(SystemConfig, RepairsOnlyWhatIsWrongAndKeepsAnUnreadableFile) {
     EXPECT_EQ(FileContents("SystemConfig.ini.bad2"), c.keptAside.value_or("<missing>"));
     EXPECT_EQ(FileContents("SystemConfig.ini.bad"), "an older one");
   }
-  // Only the repair that INI cannot hold was not written, and the player is told.
-  ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_THAT(boxes.shown[0].text,
-              ::testing::HasSubstr("SystemConfig.ini を書き込めませんでした。\n"));
+  // Every repair was written: the player has nothing to be told.
+  EXPECT_THAT(boxes.Texts(), ::testing::ElementsAre());
 }
 
 TEST(SystemConfig, AReadOnlyDirectoryStillGivesTheSettingsLosesNothingAndSaysSoOnce) {

@@ -123,6 +123,17 @@ TEST_F(KeyConfigTest, AnEmptyOrCutFileIsToldKeyByKeyAndThenComplete) {
   }
 }
 
+TEST_F(KeyConfigTest, AKeyAboveTheSectionsNamedLikeOneDoesNotStopTheRepair) {
+  const std::string whole = "[1PKeySet]\n" + kKeys + "[2PKeySet]\n" + kKeys;
+  WriteFile("keyConfig.ini", "1PKeySet=3\n[2PKeySet]\n" + kKeys);
+  LoadKeyConfig(&window);
+  EXPECT_EQ(boxes.shown.size(), 14u);
+  EXPECT_EQ(FileContents("keyConfig.ini"), whole);
+  boxes.shown.clear();
+  LoadKeyConfig(&window);
+  EXPECT_THAT(boxes.Texts(), ElementsAre()) << "the second start asks nothing";
+}
+
 TEST_F(KeyConfigTest, ARepairReadsBackEvenWhenItsFirstKeyLooksLikeAByteOrderMark) {
   WriteFile("keyConfig.ini", " \xEF\xBB\xBF=1\n");
   LoadKeyConfig(&window);
