@@ -39,21 +39,23 @@ std::vector<Line> SplitLines(std::string_view text) {
   return lines;
 }
 
-/// A decimal number or a fraction such as "1/3".
-std::optional<double> ReadNumber(std::string_view word) {
-  const auto slash = word.find('/');
-  if (slash != std::string_view::npos) {
-    const auto over = ReadNumber(word.substr(0, slash));
-    const auto under = ReadNumber(word.substr(slash + 1));
-    if (!over || !under || *under == 0) return std::nullopt;
-    return *over / *under;
-  }
+std::optional<double> ReadDecimal(std::string_view word) {
   double value = 0;
   const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), value);
   if (error != std::errc() || end != word.data() + word.size() || !std::isfinite(value)) {
     return std::nullopt;
   }
   return value;
+}
+
+/// A decimal number or a fraction of two, such as "1/3".
+std::optional<double> ReadNumber(std::string_view word) {
+  const auto slash = word.find('/');
+  if (slash == std::string_view::npos) return ReadDecimal(word);
+  const auto over = ReadDecimal(word.substr(0, slash));
+  const auto under = ReadDecimal(word.substr(slash + 1));
+  if (!over || !under || *under == 0) return std::nullopt;
+  return *over / *under;
 }
 
 double NumberIn(const Line& line, std::string_view word, const std::string& what, double least,

@@ -122,6 +122,7 @@ TEST(Score, AMistakeNamesItsLine) {
       {top + bar, 1, "play"},
       {"grid 1\nvoice v tone\n" + bar + "play a\n", 1, "tempo"},
       {"tempo fast\n", 1, "not fast"},
+      {"tempo 60\ngrid 1/2/3\n", 2, "not 1/2/3"},
       {top + "voice v tone\n", 5, "second voice"},
       {top + "voice u tone loud=1\n", 5, "unknown setting loud"},
       {top + "voice p tone\n", 5, "cannot be called p"},
