@@ -12,8 +12,8 @@ constexpr float kStepSeconds = 1.0f / 30.0f;
 constexpr int kVelocityIterations = 5;
 constexpr int kPositionIterations = 5;
 
-/// Metres: far beyond any stage, and well within what the library's floats solve. A circle some
-/// billion kilometres wide that meets a wall gives NaN places.
+/// Metres: far beyond any stage, and well within what the library's floats solve. A circle
+/// hundreds of millions of kilometres wide that meets a wall gives NaN places.
 constexpr float kLargestExtent = 1000;
 
 /// The library aborts on a shape without area, which one 0 in the tuning file would ask for.
