@@ -104,7 +104,7 @@ TEST_F(BodyTest, OddTuningNumbersLeaveEveryBodyPlaced) {
     float linearDamping;
     float angularDamping;
   };
-  // 30 to the metre is one over the step: Box2D's damping then divides by zero.
+  // A damping of minus the steps a second (30) makes Box2D's damping divide by zero.
   const Case cases[] = {{"negative friction", 20, -0.1f, 0, 0},
                         {"negative linear damping", 20, 0.5f, -30, 0},
                         {"negative angular damping", 20, 0.5f, 0, -30},
